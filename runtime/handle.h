@@ -1,0 +1,98 @@
+#pragma once
+// Move-only owners for system handles and COM pointers: one template, then one
+// line per kind. Copying is impossible, so nothing is closed twice.
+#include <windows.h>
+#include <objbase.h>
+
+#include <utility>
+
+template <class T, T Invalid, auto Close>
+class UniqueResource {
+ public:
+  UniqueResource() = default;
+  explicit UniqueResource(T value) : value_(value) {}
+  UniqueResource(const UniqueResource&) = delete;
+  UniqueResource& operator=(const UniqueResource&) = delete;
+  UniqueResource(UniqueResource&& other) noexcept : value_(other.release()) {}
+  UniqueResource& operator=(UniqueResource&& other) noexcept {
+    reset(other.release());
+    return *this;
+  }
+  ~UniqueResource() { reset(); }
+
+  T get() const { return value_; }
+  explicit operator bool() const { return value_ != Invalid; }
+  T release() { return std::exchange(value_, Invalid); }
+  void reset(T value = Invalid) {
+    T old = std::exchange(value_, value);
+    if (old != Invalid) Close(old);
+  }
+
+ private:
+  T value_ = Invalid;
+};
+
+namespace handle_detail {
+inline void CloseKernel(HANDLE h) { ::CloseHandle(h); }
+inline void DeleteGdi(HGDIOBJ h) { ::DeleteObject(h); }
+inline void DeleteMemoryDc(HDC h) { ::DeleteDC(h); }
+inline void ReleaseScreenDc(HDC h) { ::ReleaseDC(nullptr, h); }
+inline void KillWindow(HWND h) { ::DestroyWindow(h); }
+}  // namespace handle_detail
+
+inline HANDLE const kInvalidFileHandle = INVALID_HANDLE_VALUE;
+
+using UniqueHandle = UniqueResource<HANDLE, nullptr, handle_detail::CloseKernel>;
+using UniqueFileHandle = UniqueResource<HANDLE, INVALID_HANDLE_VALUE, handle_detail::CloseKernel>;
+using UniqueGdiObject = UniqueResource<HGDIOBJ, nullptr, handle_detail::DeleteGdi>;
+using UniqueBitmap = UniqueResource<HBITMAP, nullptr, handle_detail::DeleteGdi>;
+using UniqueMemoryDc = UniqueResource<HDC, nullptr, handle_detail::DeleteMemoryDc>;
+using ScreenDc = UniqueResource<HDC, nullptr, handle_detail::ReleaseScreenDc>;
+using UniqueWindow = UniqueResource<HWND, nullptr, handle_detail::KillWindow>;
+
+// Puts the previously selected object back into the DC when it goes.
+class SelectedObject {
+ public:
+  SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(::SelectObject(dc, object)) {}
+  SelectedObject(const SelectedObject&) = delete;
+  SelectedObject& operator=(const SelectedObject&) = delete;
+  ~SelectedObject() { ::SelectObject(dc_, old_); }
+
+ private:
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+// A COM interface pointer, released once.
+template <class I>
+class ComPtr {
+ public:
+  ComPtr() = default;
+  ComPtr(const ComPtr&) = delete;
+  ComPtr& operator=(const ComPtr&) = delete;
+  ComPtr(ComPtr&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
+  ComPtr& operator=(ComPtr&& other) noexcept {
+    if (this != &other) {
+      reset();
+      p_ = std::exchange(other.p_, nullptr);
+    }
+    return *this;
+  }
+  ~ComPtr() { reset(); }
+
+  I* get() const { return p_; }
+  I* operator->() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  // For out-parameters: releases what is held, then gives its address.
+  I** put() {
+    reset();
+    return &p_;
+  }
+  void** put_void() { return reinterpret_cast<void**>(put()); }
+  void reset() {
+    if (p_) std::exchange(p_, nullptr)->Release();
+  }
+
+ private:
+  I* p_ = nullptr;
+};

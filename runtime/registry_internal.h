@@ -1,0 +1,9 @@
+#pragma once
+// The runtime's own view of the window description and the loaded windows.
+#include "runtime/window_registry.h"
+
+void SetWindowTemplates(const WindowTemplate* templates, size_t count);
+const WindowTemplate* FindWindowTemplate(int window);
+LoadedWindow* AddLoadedWindow(int id, std::unique_ptr<LoadedWindow> window);
+LoadedWindow* FindLiveWindow(int window);
+bool AnyWindowAlive();

@@ -1,0 +1,70 @@
+#include "runtime/startup.h"
+
+#include <windows.h>
+#include <ole2.h>
+
+#include <string>
+
+#include "runtime/end.h"
+#include "runtime/fatal.h"
+#include "runtime/registry_internal.h"
+#include "runtime/trace.h"
+
+namespace {
+
+int g_quitCode = 0;
+
+void MakeProgramFolderCurrent() {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (n == 0) return;
+    if (n < path.size()) {
+      path.resize(n);
+      break;
+    }
+    path.resize(path.size() * 2);
+  }
+  size_t cut = path.rfind(L'\\');
+  if (cut == std::wstring::npos) return;
+  path.resize(cut);
+  // A program at a drive's top: "C:" alone would mean that drive's current folder.
+  if (path.size() == 2 && path[1] == L':') path += L'\\';
+  ::SetCurrentDirectoryW(path.c_str());
+}
+
+}  // namespace
+
+void InitRuntime(const WindowTemplate* templates, size_t count) {
+  ::OleInitialize(nullptr);
+  MakeProgramFolderCurrent();
+  if (!templates || count == 0) RaiseRuntimeError(kErrorGeneral, "载入窗口模板数据段出错!");
+  SetWindowTemplates(templates, count);
+}
+
+void LoadStartWindow(int window) {
+  const WindowTemplate* description = FindWindowTemplate(window);
+  std::unique_ptr<LoadedWindow> created = description ? description->create() : nullptr;
+  if (!created) RaiseRuntimeError(kErrorGeneral, "载入启动窗口失败");
+  LoadedWindow* loaded = AddLoadedWindow(window, std::move(created));
+  loaded->RaiseCreated();
+  loaded->Show();
+}
+
+void RunMessageLoop() {
+  if (!AnyWindowAlive()) return;
+  MSG msg;
+  while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+  if (msg.message == WM_QUIT) g_quitCode = static_cast<int>(msg.wParam);
+}
+
+int RunApplication(int (*startProgram)()) {
+  [[maybe_unused]] int result = startProgram();
+  VX_TRACE("start-program-returned %d", result);
+  RunEndSequence();
+  VX_TRACE("exit %d", g_quitCode);
+  return g_quitCode;
+}

@@ -1,0 +1,23 @@
+#pragma once
+// Texts are zero-terminated code page 936 bytes. A null pointer is the missing
+// text: every reader treats it as "", and commands are handed "" in its place.
+#include <initializer_list>
+#include <string>
+
+#include "runtime/memory.h"
+
+using OwnedText = Owned<char>;
+
+inline const char* TextOrEmpty(const char* text) { return text ? text : ""; }
+inline bool IsEmptyText(const char* text) { return !text || !*text; }
+
+// A new text of the given texts in order; never missing. The caller frees it.
+char* ConcatTexts(std::initializer_list<const char*> texts);
+// A new copy of text, or the missing text when text is empty.
+char* CopyText(const char* text);
+
+// The system boundary: Windows is always called with UTF-16, converted
+// explicitly from code page 936, so the result does not depend on the locale.
+std::wstring WideFromText(const char* text);
+// A new code page 936 text, or the missing text for an empty string.
+char* TextFromWide(const wchar_t* wide);

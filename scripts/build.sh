@@ -1,0 +1,15 @@
+# Sourced: configures (once) and builds one architecture into $BUILD_DIR/<arch>.
+# vx_build ARCH [TARGET...]
+vx_build() {
+  local arch="$1"
+  shift
+  local dir="$BUILD_DIR/$arch"
+  if [ ! -f "$dir/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
+      -DCMAKE_BUILD_TYPE=Release >/dev/null
+  fi
+  local targets=()
+  local t
+  for t in "$@"; do targets+=(--target "$t"); done
+  cmake --build "$dir" -j "$(nproc)" "${targets[@]}" -- --no-print-directory -s
+}

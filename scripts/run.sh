@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Builds the installer and starts it under Wine: on the person's display if
+# there is one, else under a private Xvfb, saving a screenshot of the window.
+set -euo pipefail
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
+
+"$ROOT/scripts/deps.sh"
+source "$ROOT/scripts/build.sh"
+source "$ROOT/scripts/xvfb.sh"
+source "$ROOT/scripts/wine-env.sh"
+
+vx_build i686 VantorixSetup
+exe="$BUILD_DIR/i686/app/VantorixSetup.exe"
+if [ "$VX_TEST_ARCH" != i686 ]; then
+  echo "This kernel cannot execute 32-bit programs, so Wine cannot start $exe here;"
+  echo "starting the same sources built for x86_64 instead."
+  vx_build "$VX_TEST_ARCH" VantorixSetup
+  exe="$BUILD_DIR/$VX_TEST_ARCH/app/VantorixSetup.exe"
+fi
+vx_wine_prefix
+
+if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
+  echo "Starting $exe on $DISPLAY"
+  exec "$WINELOADER" "$exe"
+fi
+
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  vx_stop_xvfb
+}
+trap cleanup EXIT
+vx_start_xvfb
+"$WINELOADER" "$exe" &
+# The window is up once X knows it by its title.
+for _ in $(seq 1 300); do
+  xdotool search --name "Vantorix安装包" >/dev/null 2>&1 && break
+  sleep 0.1
+done
+xdotool search --name "Vantorix安装包" >/dev/null 2>&1 || { echo "the installer window did not appear" >&2; exit 1; }
+# Wait until its first frame has been drawn: two equal captures in a row.
+shot="$BUILD_DIR/installer-screenshot.png"
+prev=""
+for _ in $(seq 1 50); do
+  import -display "$DISPLAY" -window root "$shot"
+  cur="$(md5sum <"$shot")"
+  [ "$cur" = "$prev" ] && break
+  prev="$cur"
+  sleep 0.2
+done
+echo "No display: the installer ran under a private Xvfb ($DISPLAY)."
+echo "Screenshot of its window: $shot"
