@@ -1,5 +1,7 @@
 #pragma once
 // The runtime's own view of the window description and the loaded windows.
+#include <vector>
+
 #include "runtime/window_registry.h"
 
 void SetWindowTemplates(const WindowTemplate* templates, size_t count);
@@ -7,3 +9,5 @@ const WindowTemplate* FindWindowTemplate(int window);
 LoadedWindow* AddLoadedWindow(int id, std::unique_ptr<LoadedWindow> window);
 LoadedWindow* FindLiveWindow(int window);
 bool AnyWindowAlive();
+// The system windows of every loaded window that is still alive, in load order.
+std::vector<HWND> LiveWindowHandles();

@@ -47,6 +47,13 @@ bool AnyWindowAlive() {
   return false;
 }
 
+std::vector<HWND> LiveWindowHandles() {
+  std::vector<HWND> handles;
+  for (const Entry& e : g_loaded)
+    if (e.alive) handles.push_back(e.window->Handle());
+  return handles;
+}
+
 void NotifyWindowDestroyed(const LoadedWindow* window) {
   for (Entry& e : g_loaded)
     if (e.window.get() == window) e.alive = false;
