@@ -6,9 +6,11 @@
 
 #include <utility>
 
-template <class T, T Invalid, auto Close>
+// Traits give the invalid value and the release call of one kind of handle.
+template <class Traits>
 class UniqueResource {
  public:
+  using T = typename Traits::Type;
   UniqueResource() = default;
   explicit UniqueResource(T value) : value_(value) {}
   UniqueResource(const UniqueResource&) = delete;
@@ -21,34 +23,44 @@ class UniqueResource {
   ~UniqueResource() { reset(); }
 
   T get() const { return value_; }
-  explicit operator bool() const { return value_ != Invalid; }
-  T release() { return std::exchange(value_, Invalid); }
-  void reset(T value = Invalid) {
+  explicit operator bool() const { return value_ != Traits::Invalid(); }
+  T release() { return std::exchange(value_, Traits::Invalid()); }
+  void reset(T value = Traits::Invalid()) {
     T old = std::exchange(value_, value);
-    if (old != Invalid) Close(old);
+    if (old != Traits::Invalid()) Traits::Close(old);
   }
 
  private:
-  T value_ = Invalid;
+  T value_ = Traits::Invalid();
 };
 
 namespace handle_detail {
+template <class H, void (*CloseFn)(H)>
+struct NullInvalid {
+  using Type = H;
+  static H Invalid() { return nullptr; }
+  static void Close(H h) { CloseFn(h); }
+};
 inline void CloseKernel(HANDLE h) { ::CloseHandle(h); }
 inline void DeleteGdi(HGDIOBJ h) { ::DeleteObject(h); }
+inline void DeleteBitmap(HBITMAP h) { ::DeleteObject(h); }
 inline void DeleteMemoryDc(HDC h) { ::DeleteDC(h); }
 inline void ReleaseScreenDc(HDC h) { ::ReleaseDC(nullptr, h); }
 inline void KillWindow(HWND h) { ::DestroyWindow(h); }
+struct FileTraits {
+  using Type = HANDLE;
+  static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Close(HANDLE h) { ::CloseHandle(h); }
+};
 }  // namespace handle_detail
 
-inline HANDLE const kInvalidFileHandle = INVALID_HANDLE_VALUE;
-
-using UniqueHandle = UniqueResource<HANDLE, nullptr, handle_detail::CloseKernel>;
-using UniqueFileHandle = UniqueResource<HANDLE, INVALID_HANDLE_VALUE, handle_detail::CloseKernel>;
-using UniqueGdiObject = UniqueResource<HGDIOBJ, nullptr, handle_detail::DeleteGdi>;
-using UniqueBitmap = UniqueResource<HBITMAP, nullptr, handle_detail::DeleteGdi>;
-using UniqueMemoryDc = UniqueResource<HDC, nullptr, handle_detail::DeleteMemoryDc>;
-using ScreenDc = UniqueResource<HDC, nullptr, handle_detail::ReleaseScreenDc>;
-using UniqueWindow = UniqueResource<HWND, nullptr, handle_detail::KillWindow>;
+using UniqueHandle = UniqueResource<handle_detail::NullInvalid<HANDLE, handle_detail::CloseKernel>>;
+using UniqueFileHandle = UniqueResource<handle_detail::FileTraits>;
+using UniqueGdiObject = UniqueResource<handle_detail::NullInvalid<HGDIOBJ, handle_detail::DeleteGdi>>;
+using UniqueBitmap = UniqueResource<handle_detail::NullInvalid<HBITMAP, handle_detail::DeleteBitmap>>;
+using UniqueMemoryDc = UniqueResource<handle_detail::NullInvalid<HDC, handle_detail::DeleteMemoryDc>>;
+using ScreenDc = UniqueResource<handle_detail::NullInvalid<HDC, handle_detail::ReleaseScreenDc>>;
+using UniqueWindow = UniqueResource<handle_detail::NullInvalid<HWND, handle_detail::KillWindow>>;
 
 // Puts the previously selected object back into the DC when it goes.
 class SelectedObject {
