@@ -6,5 +6,3 @@ void OnMainWindowCreated() { VX_TRACE("handler OnMainWindowCreated"); }
 void OnQuickInstallClick(int, int) { VX_TRACE("handler OnQuickInstallClick"); }
 void OnCustomInstallClick(int, int) { VX_TRACE("handler OnCustomInstallClick"); }
 void OnNextClick() { VX_TRACE("handler OnNextClick"); }
-void OnBrowseClick() { VX_TRACE("handler OnBrowseClick"); }
-void OnFinishClick() { VX_TRACE("handler OnFinishClick"); }
