@@ -1,0 +1,140 @@
+# How the payload's input files are checked, made and embedded.
+
+# A missing or unreadable input stops the configure; a length other than the
+# table's is embedded as it is, with a warning that lists it.
+function(vx_check_inputs dir files)
+  set(odd "")
+  list(LENGTH files n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET files ${i} name)
+    list(GET files ${j} length)
+    set(path ${dir}/${name})
+    if(NOT EXISTS ${path} OR IS_DIRECTORY ${path})
+      message(FATAL_ERROR "Payload input missing: ${path}")
+    endif()
+    execute_process(COMMAND test -r ${path} RESULT_VARIABLE unreadable)
+    if(unreadable)
+      message(FATAL_ERROR "Payload input unreadable: ${path}")
+    endif()
+    file(SIZE ${path} size)
+    if(NOT size EQUAL length)
+      string(APPEND odd "\n  ${path}: ${size} bytes, the table says ${length}")
+    endif()
+  endforeach()
+  if(odd)
+    message(WARNING "Payload inputs embedded as they are, with lengths other than the table's:${odd}")
+  endif()
+endfunction()
+
+# The generator runs on the build machine, so it is built by the host's
+# compiler, not the cross toolchain.
+function(vx_build_product_tool)
+  find_program(VX_HOST_CXX NAMES g++ c++ clang++ REQUIRED)
+  set(src ${PROJECT_SOURCE_DIR}/tools)
+  set(sources ${src}/product_tool.cpp ${src}/jpeg_encoder.cpp ${src}/scenes.cpp ${src}/product_texts.cpp)
+  set(VX_PRODUCT_TOOL ${CMAKE_CURRENT_BINARY_DIR}/product_tool PARENT_SCOPE)
+  add_custom_command(
+    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/product_tool
+    COMMAND ${VX_HOST_CXX} -O2 -std=c++17 -Wall -Wextra -finput-charset=UTF-8 -fexec-charset=CP936
+            -o ${CMAKE_CURRENT_BINARY_DIR}/product_tool ${sources}
+    DEPENDS ${sources} ${src}/jpeg_encoder.h ${src}/scenes.h ${src}/product_texts.h
+    COMMENT "Building the host tool product_tool"
+    VERBATIM)
+endfunction()
+
+# The sample product: real programs from sample/, generated texts and pictures,
+# each exactly the table's length.
+function(vx_sample_product dir)
+  set(outputs "")
+  set(preview 0)
+  list(LENGTH VX_PRODUCT_FILES n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    math(EXPR j "${i} + 1")
+    list(GET VX_PRODUCT_FILES ${i} name)
+    list(GET VX_PRODUCT_FILES ${j} length)
+    set(out ${dir}/${name})
+    get_filename_component(out_dir ${out} DIRECTORY)
+    if(name STREQUAL "VxBox.exe")
+      set(command pad $<TARGET_FILE:vx_sample_VxBox> ${out} ${length})
+      set(depends vx_sample_VxBox $<TARGET_FILE:vx_sample_VxBox>)
+    elseif(name STREQUAL "VxGn.Vx")
+      set(command pad $<TARGET_FILE:vx_sample_VxGn> ${out} ${length})
+      set(depends vx_sample_VxGn $<TARGET_FILE:vx_sample_VxGn>)
+    elseif(name STREQUAL "VxGn.cfg")
+      set(command text ${out} ${length} config)
+      set(depends "")
+    elseif(name STREQUAL "Data/VxBaby.ini")
+      set(command text ${out} ${length} baby)
+      set(depends "")
+    else()
+      set(command jpeg ${out} ${length} 720 450 preview ${preview})
+      set(depends "")
+      math(EXPR preview "${preview} + 1")
+    endif()
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+      COMMAND ${VX_PRODUCT_TOOL} ${command}
+      DEPENDS ${VX_PRODUCT_TOOL} ${depends}
+      VERBATIM)
+    list(APPEND outputs ${out})
+  endforeach()
+  set(VX_SAMPLE_OUTPUTS ${outputs} PARENT_SCOPE)
+endfunction()
+
+function(vx_sample_backgrounds dir)
+  foreach(k 1 2 3)
+    math(EXPR i "(${k} - 1) * 3")
+    math(EXPR iw "${i} + 1")
+    math(EXPR ih "${i} + 2")
+    list(GET VX_BACKGROUNDS ${i} length)
+    list(GET VX_BACKGROUNDS ${iw} width)
+    list(GET VX_BACKGROUNDS ${ih} height)
+    add_custom_command(
+      OUTPUT ${dir}/${k}.jpg
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${VX_PRODUCT_TOOL} jpeg ${dir}/${k}.jpg ${length} ${width} ${height} background ${k}
+      DEPENDS ${VX_PRODUCT_TOOL}
+      VERBATIM)
+  endforeach()
+endfunction()
+
+# The blocks in their stored form (u32 1, u32 length, the bytes) in read-only
+# data, aligned to 4, named without the platform's C prefix so the same
+# labels serve i686 and x86_64. The length is counted by the assembler, so a
+# block always matches its input.
+function(vx_embed_blocks out product_dir background_dir)
+  set(inputs "")
+  set(body "")
+  set(number 0)
+  list(LENGTH VX_PRODUCT_FILES n)
+  math(EXPR last "${n} - 1")
+  foreach(i RANGE 0 ${last} 2)
+    list(GET VX_PRODUCT_FILES ${i} name)
+    math(EXPR number "${number} + 1")
+    list(APPEND inputs ${product_dir}/${name})
+    string(APPEND body "VX_BLOCK(vx_payload_block_${number}, \"${product_dir}/${name}\")\n")
+  endforeach()
+  foreach(k 1 2 3)
+    list(APPEND inputs ${background_dir}/${k}.jpg)
+    string(APPEND body "VX_BLOCK(vx_background_block_${k}, \"${background_dir}/${k}.jpg\")\n")
+  endforeach()
+  file(GENERATE OUTPUT ${out} CONTENT
+"// Generated by payload/inputs.cmake: the embedded blocks, one after the other.
+#define VX_STR(x) #x
+#define VX_BLOCK(label, path)                     \\
+  __asm__(\".section .rdata,\\\"dr\\\"\\n\"            \\
+          \".p2align 2\\n\"                          \\
+          \".globl \" VX_STR(label) \"\\n\"           \\
+          VX_STR(label) \":\\n\"                      \\
+          \".long 1\\n\"                             \\
+          \".long 2f - 1f\\n\"                       \\
+          \"1:\\n\"                                  \\
+          \".incbin \\\"\" path \"\\\"\\n\"           \\
+          \"2:\\n\");
+${body}")
+  set_source_files_properties(${out} PROPERTIES OBJECT_DEPENDS "${inputs}")
+endfunction()

@@ -1,0 +1,22 @@
+#pragma once
+// The product's folders and files as the installer carries them: relative
+// paths under InstallRoot, in the order of creating and writing.
+#include <cstddef>
+
+#include "runtime/block.h"
+
+// A byte block in the program's read-only constant data, in the stored form;
+// never copied, never changed, never freed (FreeBlock passes over it).
+using EmbeddedBlock = ByteBlock;
+
+struct PayloadEntry {
+  const char* path;  // code page 936, begins with a backslash
+  const EmbeddedBlock* block;
+};
+
+constexpr size_t kPayloadFolderCount = 7;
+constexpr size_t kPayloadEntryCount = 29;
+
+// Parents before their children.
+extern const char* const PayloadFolders[kPayloadFolderCount];
+extern const PayloadEntry PayloadTable[kPayloadEntryCount];

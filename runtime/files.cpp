@@ -1,0 +1,87 @@
+#include "runtime/files.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "runtime/handle.h"
+#include "runtime/text.h"
+
+namespace {
+
+constexpr DWORD kRefusedAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM |
+                                     FILE_ATTRIBUTE_DIRECTORY;
+
+// A rename would replace what a truncating open refuses, so the old file is
+// checked first: its attributes, and that nobody else holds it open.
+DWORD CheckReplaceable(const std::wstring& path) {
+  DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
+  }
+  if (attributes & kRefusedAttributes) return ERROR_ACCESS_DENIED;
+  UniqueFileHandle old(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                     nullptr));
+  if (!old) {
+    DWORD error = ::GetLastError();
+    return error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
+  }
+  return ERROR_SUCCESS;
+}
+
+// A new file beside `path`, named ~vxNNNN so that its path is no longer than
+// any of the product's; CREATE_NEW never takes over a file that exists.
+UniqueFileHandle CreateNewBeside(const std::wstring& path, std::wstring& newPath, DWORD& error) {
+  size_t slash = path.find_last_of(L"\\/");
+  std::wstring folder = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+  if (folder.empty() && path.size() >= 2 && path[1] == L':') folder = path.substr(0, 2);
+  static unsigned counter = ::GetCurrentProcessId() * 7919u;
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    wchar_t name[16];
+    ::wsprintfW(name, L"~vx%04x", ++counter & 0xFFFF);
+    newPath = folder + name;
+    UniqueFileHandle file(::CreateFileW(newPath.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file) return file;
+    error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
+  }
+  return UniqueFileHandle();
+}
+
+// One WriteFile per block; a full disk may report success with fewer bytes
+// written, so only the count tells.
+DWORD WriteBlocks(HANDLE file, std::initializer_list<const ByteBlock*> blocks) {
+  for (const ByteBlock* block : blocks) {
+    if (!block || block->length == 0) continue;
+    DWORD written = 0;
+    if (!::WriteFile(file, block->Bytes(), block->length, &written, nullptr)) return ::GetLastError();
+    if (written != block->length) return ERROR_DISK_FULL;
+  }
+  return ERROR_SUCCESS;
+}
+
+}  // namespace
+
+uint32_t CreateFolder(const char* path) {
+  std::wstring wide = WideFromText(path);
+  return ::CreateDirectoryW(wide.c_str(), nullptr) ? ERROR_SUCCESS : ::GetLastError();
+}
+
+uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBlock*> blocks) {
+  if (IsEmptyText(path)) return ERROR_INVALID_NAME;
+  std::wstring target = WideFromText(path);
+  if (DWORD error = CheckReplaceable(target)) return error;
+
+  std::wstring newPath;
+  DWORD error = ERROR_SUCCESS;
+  UniqueFileHandle file = CreateNewBeside(target, newPath, error);
+  if (!file) return error;
+  error = WriteBlocks(file.get(), blocks);
+  if (!error && !::CloseHandle(file.release())) error = ::GetLastError();
+  file.reset();
+  if (!error && !::MoveFileExW(newPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) error = ::GetLastError();
+  if (error) ::DeleteFileW(newPath.c_str());
+  return error;
+}
