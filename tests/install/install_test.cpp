@@ -1,0 +1,259 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <set>
+#include <string>
+
+#include "app/globals.h"
+#include "install/install_payload.h"
+#include "payload/payload_table.h"
+#include "runtime/memory.h"
+#include "runtime/text.h"
+#include "tests/install/tree_checks.h"
+
+namespace {
+
+const wchar_t* const kEmptyFolders[] = {L"\\Data\\Frame", L"\\Data\\Interface", L"\\Data\\Load", L"\\Data\\Skin"};
+const wchar_t kTestFolder[] = L"C:\\vx-install-test";
+
+class Install : public ::testing::Test {
+ protected:
+  void SetUp() override { ::CreateDirectoryW(kTestFolder, nullptr); }
+  void TearDown() override {
+    SetInstallRoot(nullptr);
+    RemoveTree(kTestFolder);
+  }
+
+  // Sets InstallRoot to an owned copy, as the browse handler does.
+  static void SetRoot(const std::string& root) { SetInstallRoot(CopyText(root.c_str())); }
+
+  // Runs the routine and checks that every joined path was freed.
+  static InstallReport Run() {
+    long before = LiveBlockCount();
+    InstallReport report = InstallPayload();
+    EXPECT_EQ(LiveBlockCount(), before) << "a joined path was not freed";
+    return report;
+  }
+
+  static std::wstring FileOf(const std::string& root, const PayloadEntry& entry) { return Wide(root + entry.path); }
+
+  static void ExpectCompleteTree(const std::string& root) {
+    std::wstring product = Wide(root + "\\Vantorix");
+    for (const char* folder : PayloadFolders) EXPECT_TRUE(IsFolder(Wide(root + folder))) << folder;
+    for (const wchar_t* empty : kEmptyFolders) EXPECT_TRUE(FolderEntries(product + empty).empty());
+    for (const PayloadEntry& entry : PayloadTable) EXPECT_TRUE(FileEquals(FileOf(root, entry), entry.block)) << entry.path;
+    EXPECT_TRUE(LeftOverNewFiles(product).empty());
+  }
+
+  static std::string OldContent(size_t i) { return "old copy of entry " + std::to_string(i); }
+};
+
+std::string Describe(const InstallReport& report) {
+  std::string text;
+  for (const InstallFailure& f : report.failures)
+    text += (f.isFolder ? "folder " : "file ") + f.path + " error " + std::to_string(f.error) + "\n";
+  return text;
+}
+
+TEST_F(Install, QuickInstallRootGivesTheWholeTree) {
+  RemoveTree(L"C:\\Vantorix");
+  SetInstallRoot("C:");
+  InstallReport report = Run();
+  EXPECT_TRUE(report.Complete()) << Describe(report);
+  ExpectCompleteTree("C:");
+#if VX_SAMPLE_PRODUCT
+  // The installed module is a working DLL of this architecture.
+  HMODULE module = ::LoadLibraryW(L"C:\\Vantorix\\VxGn.Vx");
+  ASSERT_NE(module, nullptr);
+  auto version = reinterpret_cast<int (*)()>(reinterpret_cast<void*>(::GetProcAddress(module, "VxGnVersion")));
+  ASSERT_NE(version, nullptr);
+  EXPECT_EQ(version(), 27);
+  ::FreeLibrary(module);
+#endif
+  RemoveTree(L"C:\\Vantorix");
+}
+
+// T: is the test's own drive; the tree lands at its top in every case.
+TEST_F(Install, RootsThatNameTheTopOfADrive) {
+  struct Case {
+    const char* root;  // null: InstallRoot holds no text
+    const char* what;
+  };
+  const Case cases[] = {{nullptr, "no text"}, {"", "empty text"}, {"T:\\", "drive root with its backslash"}};
+  wchar_t saved[MAX_PATH];
+  ::GetCurrentDirectoryW(MAX_PATH, saved);
+  ASSERT_TRUE(::SetCurrentDirectoryW(L"T:\\work"));
+  for (const Case& c : cases) {
+    RemoveTree(L"T:\\Vantorix");
+    SetInstallRoot(c.root ? CopyText(c.root) : nullptr);
+    InstallReport report = Run();
+    EXPECT_TRUE(report.Complete()) << c.what << "\n" << Describe(report);
+    ExpectCompleteTree("T:");
+    EXPECT_TRUE(FolderEntries(L"T:\\work").empty()) << c.what;
+  }
+  RemoveTree(L"T:\\Vantorix");
+  ::SetCurrentDirectoryW(saved);
+}
+
+TEST_F(Install, SecondInstallRewritesTheTableAndLeavesOtherFiles) {
+  const std::string root = "C:\\vx-install-test\\second";
+  ::CreateDirectoryW(Wide(root).c_str(), nullptr);
+  SetRoot(root);
+  ASSERT_TRUE(Run().Complete());
+  std::wstring product = Wide(root + "\\Vantorix");
+  ASSERT_TRUE(WriteWholeFile(product + L"\\VxGn.cfg", "changed by the person"));
+  ASSERT_TRUE(WriteWholeFile(product + L"\\notes.txt", "mine"));
+  ASSERT_TRUE(WriteWholeFile(product + L"\\Data\\Skin\\custom.png", "my skin"));
+
+  InstallReport report = Run();
+  EXPECT_TRUE(report.Complete()) << Describe(report);
+  for (const PayloadEntry& entry : PayloadTable) EXPECT_TRUE(FileEquals(FileOf(root, entry), entry.block)) << entry.path;
+  EXPECT_TRUE(FileEquals(product + L"\\notes.txt", std::string("mine")));
+  EXPECT_TRUE(FileEquals(product + L"\\Data\\Skin\\custom.png", std::string("my skin")));
+  EXPECT_TRUE(LeftOverNewFiles(product).empty());
+}
+
+// One file of the table cannot be replaced; it stays as it was, the report
+// names it, and the other 28 are written.
+TEST_F(Install, RefusedFileStaysAndIsReported) {
+  struct Case {
+    const char* what;
+    size_t entry;
+    DWORD attribute;  // 0: held open with no sharing instead
+    uint32_t error;
+  };
+  const Case cases[] = {
+      {"read-only", 1, FILE_ATTRIBUTE_READONLY, ERROR_ACCESS_DENIED},
+      {"hidden", 3, FILE_ATTRIBUTE_HIDDEN, ERROR_ACCESS_DENIED},
+      {"system", 9, FILE_ATTRIBUTE_SYSTEM, ERROR_ACCESS_DENIED},
+      {"held open", 0, 0, ERROR_SHARING_VIOLATION},
+  };
+  const std::string root = "C:\\vx-install-test\\refused";
+  std::wstring product = Wide(root + "\\Vantorix");
+  ::CreateDirectoryW(Wide(root).c_str(), nullptr);
+  SetRoot(root);
+  for (const Case& c : cases) {
+    RemoveTree(product);
+    ASSERT_TRUE(Run().Complete());
+    for (size_t i = 0; i < kPayloadEntryCount; ++i)
+      ASSERT_TRUE(WriteWholeFile(FileOf(root, PayloadTable[i]), OldContent(i)));
+    std::wstring refused = FileOf(root, PayloadTable[c.entry]);
+    HANDLE holder = INVALID_HANDLE_VALUE;
+    if (c.attribute) {
+      ASSERT_TRUE(::SetFileAttributesW(refused.c_str(), c.attribute));
+    } else {
+      holder = ::CreateFileW(refused.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+      ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    }
+
+    InstallReport report = Run();
+    if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
+
+    ASSERT_EQ(report.failures.size(), 1u) << c.what << "\n" << Describe(report);
+    EXPECT_EQ(report.failures[0].path, root + PayloadTable[c.entry].path) << c.what;
+    EXPECT_FALSE(report.failures[0].isFolder) << c.what;
+    EXPECT_EQ(report.failures[0].error, c.error) << c.what;
+    for (size_t i = 0; i < kPayloadEntryCount; ++i) {
+      std::wstring file = FileOf(root, PayloadTable[i]);
+      if (i == c.entry) {
+        EXPECT_TRUE(FileEquals(file, OldContent(i))) << c.what;
+      } else {
+        EXPECT_TRUE(FileEquals(file, PayloadTable[i].block)) << c.what << ": " << PayloadTable[i].path;
+      }
+    }
+    if (c.attribute) {
+      EXPECT_TRUE(::GetFileAttributesW(refused.c_str()) & c.attribute) << c.what;
+    }
+    EXPECT_TRUE(LeftOverNewFiles(product).empty()) << c.what;
+  }
+}
+
+TEST_F(Install, MissingRootWritesNothingAndReportsEveryStep) {
+  const std::string root = "C:\\vx-install-test\\missing\\deeper";
+  SetRoot(root);
+  InstallReport report = Run();
+  ASSERT_EQ(report.failures.size(), kPayloadFolderCount + kPayloadEntryCount) << Describe(report);
+  for (size_t i = 0; i < kPayloadFolderCount; ++i) {
+    EXPECT_EQ(report.failures[i].path, root + PayloadFolders[i]);
+    EXPECT_TRUE(report.failures[i].isFolder);
+    EXPECT_EQ(report.failures[i].error, static_cast<uint32_t>(ERROR_PATH_NOT_FOUND));
+  }
+  for (size_t i = 0; i < kPayloadEntryCount; ++i) {
+    const InstallFailure& f = report.failures[kPayloadFolderCount + i];
+    EXPECT_EQ(f.path, root + PayloadTable[i].path);
+    EXPECT_FALSE(f.isFolder);
+    EXPECT_EQ(f.error, static_cast<uint32_t>(ERROR_PATH_NOT_FOUND)) << f.path;
+  }
+  EXPECT_EQ(::GetFileAttributesW(L"C:\\vx-install-test\\missing"), INVALID_FILE_ATTRIBUTES);
+}
+
+TEST_F(Install, OverLongPathsAreReported) {
+  std::string root = "C:\\vx-install-test";
+  while (root.size() < 33000) root += "\\a-rather-long-folder-name";
+  SetRoot(root);
+  InstallReport report = Run();
+  ASSERT_EQ(report.failures.size(), kPayloadFolderCount + kPayloadEntryCount);
+  for (const InstallFailure& f : report.failures) {
+    EXPECT_NE(f.error, 0u);
+    EXPECT_EQ(f.path.compare(0, root.size(), root), 0);
+  }
+  EXPECT_EQ(report.failures.back().path, root + PayloadTable[kPayloadEntryCount - 1].path);
+}
+
+// U: is a 2 MB drive, too small for the 4.9 MB of the table: whatever does
+// not fit is reported, and no file is ever left half written.
+TEST_F(Install, FullDiskLeavesEveryFileWholeAndReportsTheRest) {
+  struct Phase {
+    const char* what;
+    bool oldFiles;  // an earlier install's files are there
+  };
+  const std::string root = "U:";
+  const std::wstring product = L"U:\\Vantorix";
+  for (const Phase& phase : {Phase{"empty drive", false}, Phase{"over old files", true}}) {
+    RemoveTree(product);
+    if (phase.oldFiles) {
+      for (const char* folder : PayloadFolders) ::CreateDirectoryW(Wide(root + folder).c_str(), nullptr);
+      for (size_t i = 0; i < kPayloadEntryCount; ++i)
+        ASSERT_TRUE(WriteWholeFile(FileOf(root, PayloadTable[i]), OldContent(i)));
+    }
+    SetRoot(root);
+    InstallReport report = Run();
+    std::set<std::string> reported;
+    for (const InstallFailure& f : report.failures) {
+      EXPECT_FALSE(f.isFolder) << phase.what << ": " << f.path;
+      EXPECT_TRUE(f.error == ERROR_DISK_FULL || f.error == ERROR_HANDLE_DISK_FULL) << f.path << " " << f.error;
+      reported.insert(f.path);
+    }
+    size_t written = 0;
+    for (size_t i = 0; i < kPayloadEntryCount; ++i) {
+      const PayloadEntry& entry = PayloadTable[i];
+      std::wstring file = FileOf(root, entry);
+      bool isReported = reported.count(root + entry.path) > 0;
+      if (FileEquals(file, entry.block)) {
+        ++written;
+        EXPECT_FALSE(isReported) << phase.what << ": " << entry.path;
+      } else {
+        EXPECT_TRUE(isReported) << phase.what << ": " << entry.path;
+        if (phase.oldFiles) {
+          EXPECT_TRUE(FileEquals(file, OldContent(i))) << phase.what << ": " << entry.path << " is not whole";
+        } else {
+          EXPECT_EQ(::GetFileAttributesW(file.c_str()), INVALID_FILE_ATTRIBUTES) << entry.path << " is half written";
+        }
+      }
+    }
+    EXPECT_GT(written, 0u) << phase.what;
+    EXPECT_LT(written, kPayloadEntryCount) << phase.what;
+    EXPECT_TRUE(LeftOverNewFiles(product).empty()) << phase.what;
+  }
+  RemoveTree(product);
+}
+
+TEST(InstallFailureReason, GivesTheSystemsWordsOrTheNumber) {
+  std::string denied = InstallFailureReason(ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(denied.empty());
+  EXPECT_NE(denied, std::to_string(ERROR_ACCESS_DENIED));
+  EXPECT_NE(denied.back(), '\n');
+  EXPECT_EQ(InstallFailureReason(0xDEADBEEFu), "3735928559");
+}
+
+}  // namespace
