@@ -1,0 +1,13 @@
+#pragma once
+// A kit window: one layered system window on which every control is drawn.
+#include <memory>
+
+#include "kit/spec.h"
+#include "runtime/window_registry.h"
+
+namespace kit {
+
+// Creates the window hidden with all its controls; null when it cannot.
+std::unique_ptr<LoadedWindow> CreateKitWindow(const WindowSpec& spec);
+
+}  // namespace kit

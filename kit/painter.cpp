@@ -1,0 +1,186 @@
+#include "kit/painter.h"
+
+#include <algorithm>
+
+namespace kit {
+namespace {
+
+Gdiplus::Color ToColor(Argb c) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(c)); }
+
+std::unique_ptr<Gdiplus::StringFormat> FormatFor(const TextLayout& layout) {
+  auto format = std::make_unique<Gdiplus::StringFormat>();
+  auto align = [](Align a) {
+    return a == Align::Near ? Gdiplus::StringAlignmentNear
+                            : a == Align::Centre ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentFar;
+  };
+  format->SetAlignment(align(layout.horizontal));
+  format->SetLineAlignment(align(layout.vertical));
+  if (!layout.wrap) format->SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
+  format->SetTrimming(Gdiplus::StringTrimmingNone);
+  return format;
+}
+
+// Box blur of a one-colour layer's alpha, three times: close to a gaussian.
+void BlurAlpha(Gdiplus::Bitmap& layer, int radius, Argb colour) {
+  int w = static_cast<int>(layer.GetWidth()), h = static_cast<int>(layer.GetHeight());
+  Gdiplus::Rect all(0, 0, w, h);
+  Gdiplus::BitmapData data;
+  if (layer.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppPARGB, &data) !=
+      Gdiplus::Ok)
+    return;
+  std::vector<int> alpha(static_cast<size_t>(w) * h), tmp(alpha.size());
+  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(data.Scan0) + y * data.Stride); };
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) alpha[y * w + x] = static_cast<int>(row(y)[x] >> 24);
+  int span = 2 * radius + 1;
+  for (int pass = 0; pass < 3; ++pass) {
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int sum = 0;
+        for (int k = -radius; k <= radius; ++k) sum += alpha[y * w + std::clamp(x + k, 0, w - 1)];
+        tmp[y * w + x] = sum / span;
+      }
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        int sum = 0;
+        for (int k = -radius; k <= radius; ++k) sum += tmp[std::clamp(y + k, 0, h - 1) * w + x];
+        alpha[y * w + x] = sum / span;
+      }
+  }
+  uint32_t effectAlpha = colour >> 24;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      // Doubled: a blurred outline alone is too faint to read as a glow.
+      uint32_t a = std::min(255u, static_cast<uint32_t>(alpha[y * w + x]) * 2) * effectAlpha / 255;
+      uint32_t r = ((colour >> 16) & 255) * a / 255, gr = ((colour >> 8) & 255) * a / 255, b = (colour & 255) * a / 255;
+      row(y)[x] = a << 24 | r << 16 | gr << 8 | b;
+    }
+  layer.UnlockBits(&data);
+}
+
+void PaintHalo(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* font, const FontSpec& spec,
+               const Gdiplus::StringFormat& format, const Rect& box) {
+  if ((spec.effect >> 24) == 0) return;
+  int radius = std::max(1, spec.blur / 2);
+  int pad = 3 * radius + 1;
+  Gdiplus::Bitmap layer(box.width + 2 * pad, box.height + 2 * pad, PixelFormat32bppPARGB);
+  {
+    Gdiplus::Graphics lg(&layer);
+    lg.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+    Gdiplus::SolidBrush brush(Gdiplus::Color(255, 255, 255, 255));
+    Gdiplus::RectF where(static_cast<float>(pad), static_cast<float>(pad), static_cast<float>(box.width),
+                         static_cast<float>(box.height));
+    lg.DrawString(text.c_str(), static_cast<INT>(text.size()), font, where, &format, &brush);
+  }
+  BlurAlpha(layer, radius, spec.effect);
+  g.DrawImage(&layer, box.left - pad, box.top - pad);
+}
+
+}  // namespace
+
+Gdiplus::Bitmap* PictureCache::Get(const Picture* picture) {
+  if (!picture) return nullptr;
+  std::unique_ptr<Gdiplus::Bitmap>& decoded = pictures_[picture];
+  if (!decoded) decoded = DecodePicture(picture->begin, picture->size());
+  return decoded.get();
+}
+
+Gdiplus::Rect ToGdi(const Rect& r) { return Gdiplus::Rect(r.left, r.top, r.width, r.height); }
+
+void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
+  if (!picture || box.empty()) return;
+  int pw = static_cast<int>(picture->GetWidth()), ph = static_cast<int>(picture->GetHeight());
+  int l = std::min(m.left, box.width / 2), r = std::min(m.right, box.width / 2);
+  int t = std::min(m.top, box.height / 2), b = std::min(m.bottom, box.height / 2);
+  l = std::min(l, pw / 2), r = std::min(r, pw / 2), t = std::min(t, ph / 2), b = std::min(b, ph / 2);
+  const int srcX[] = {0, l, pw - r, pw}, srcY[] = {0, t, ph - b, ph};
+  const int dstX[] = {box.left, box.left + l, box.right() - r, box.right()};
+  const int dstY[] = {box.top, box.top + t, box.bottom() - b, box.bottom()};
+  Gdiplus::ImageAttributes attributes;
+  attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
+  for (int row = 0; row < 3; ++row)
+    for (int col = 0; col < 3; ++col) {
+      Gdiplus::Rect dst(dstX[col], dstY[row], dstX[col + 1] - dstX[col], dstY[row + 1] - dstY[row]);
+      int sw = srcX[col + 1] - srcX[col], sh = srcY[row + 1] - srcY[row];
+      if (dst.Width <= 0 || dst.Height <= 0 || sw <= 0 || sh <= 0) continue;
+      g.DrawImage(picture, dst, srcX[col], srcY[row], sw, sh, Gdiplus::UnitPixel, &attributes);
+    }
+}
+
+void PaintText(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* font, const FontSpec& spec,
+               Argb colour, const Rect& box, const TextLayout& layout) {
+  if (text.empty() || !font) return;
+  auto format = FormatFor(layout);
+  if (spec.renderMode == kHaloRenderMode) PaintHalo(g, text, font, spec, *format, box);
+  int mode = spec.renderMode >= 0 && spec.renderMode <= 5 ? spec.renderMode : Gdiplus::TextRenderingHintAntiAlias;
+  g.SetTextRenderingHint(static_cast<Gdiplus::TextRenderingHint>(mode));
+  uint32_t alpha = static_cast<uint32_t>(std::clamp(spec.textAlpha, 0, 254));
+  Gdiplus::SolidBrush brush(ToColor(WithAlpha(alpha, colour & 0xFFFFFF)));
+  Gdiplus::RectF where(static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
+                       static_cast<float>(box.height));
+  g.DrawString(text.c_str(), static_cast<INT>(text.size()), font, where, format.get(), &brush);
+}
+
+void PaintPanel(Gdiplus::Graphics& g, const Rect& box, const Skin& skin) {
+  // Colours 5 and 6 (grey and light grey) make the body, colour 3 the rim.
+  float radius = static_cast<float>(std::max(2, skin.margins[0].left + skin.margins[1].left));
+  Gdiplus::RectF r(box.left + 0.5f, box.top + 0.5f, box.width - 1.0f, box.height - 1.0f);
+  float d = radius * 2;
+  Gdiplus::GraphicsPath path;
+  path.AddArc(r.X, r.Y, d, d, 180, 90);
+  path.AddArc(r.GetRight() - d, r.Y, d, d, 270, 90);
+  path.AddArc(r.GetRight() - d, r.GetBottom() - d, d, d, 0, 90);
+  path.AddArc(r.X, r.GetBottom() - d, d, d, 90, 90);
+  path.CloseFigure();
+  Gdiplus::SmoothingMode old = g.GetSmoothingMode();
+  g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  Gdiplus::Color top = ToColor(skin.colours[4]);
+  Gdiplus::Color bottom(static_cast<BYTE>(skin.colours[4] >> 24), 0x50, 0x50, 0x50);
+  Gdiplus::LinearGradientBrush body(r, top, bottom, Gdiplus::LinearGradientModeVertical);
+  g.FillPath(&body, &path);
+  Gdiplus::Pen rim(ToColor(skin.colours[2]), 1.0f);
+  g.DrawPath(&rim, &path);
+  g.SetSmoothingMode(old);
+}
+
+std::vector<float> CaretOffsets(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* font) {
+  std::vector<float> offsets(text.size() + 1, 0.0f);
+  Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
+  format.SetFormatFlags(format.GetFormatFlags() | Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
+                        Gdiplus::StringFormatFlagsNoWrap);
+  for (size_t i = 1; i <= text.size(); ++i) {
+    Gdiplus::RectF bounds;
+    g.MeasureString(text.c_str(), static_cast<INT>(i), font, Gdiplus::PointF(0, 0), &format, &bounds);
+    offsets[i] = std::max(offsets[i - 1], bounds.Width);
+  }
+  return offsets;
+}
+
+void PaintEditLine(Gdiplus::Graphics& g, const EditLine& line, Gdiplus::Font* font, Argb colour, const Rect& box) {
+  Rect inner{box.left + kEditInset, box.top + 2, box.width - 2 * kEditInset, box.height - 4};
+  Gdiplus::Region old;
+  g.GetClip(&old);
+  g.IntersectClip(ToGdi(inner));
+  float x0 = inner.left - line.scroll;
+  float lineHeight = font->GetHeight(static_cast<Gdiplus::REAL>(96));
+  float y0 = inner.top + (inner.height - lineHeight) / 2;
+  if (line.selectionEnd > line.selectionStart) {
+    Gdiplus::SolidBrush selection(ToColor(WithAlpha(60, 0x0088FF)));
+    g.FillRectangle(&selection, x0 + line.offsets[line.selectionStart], y0,
+                    line.offsets[line.selectionEnd] - line.offsets[line.selectionStart], lineHeight);
+  }
+  Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
+  format.SetFormatFlags(format.GetFormatFlags() | Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
+                        Gdiplus::StringFormatFlagsNoWrap);
+  g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+  Gdiplus::SolidBrush brush(ToColor(WithAlpha(254, colour & 0xFFFFFF)));
+  g.DrawString(line.text.c_str(), static_cast<INT>(line.text.size()), font, Gdiplus::PointF(x0, y0), &format, &brush);
+  if (line.showCaret) {
+    Gdiplus::SolidBrush caret(ToColor(Opaque(0x000000)));
+    g.FillRectangle(&caret, static_cast<float>(static_cast<int>(x0 + line.offsets[line.caret])), y0, 1.0f,
+                    lineHeight);
+  }
+  g.SetClip(&old);
+}
+
+}  // namespace kit

@@ -1,0 +1,75 @@
+#include "kit/scene.h"
+
+namespace kit {
+
+Scene::Scene(const WindowSpec& window) {
+  nodes_.reserve(window.controlCount);
+  for (size_t i = 0; i < window.controlCount; ++i) {
+    const ControlSpec& c = window.controls[i];
+    nodes_.push_back({&c, c.parent ? IndexOf(c.parent) : -1, c.visible, false, c.visible, c.extras.ticked});
+  }
+}
+
+int Scene::IndexOf(int id) const {
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    if (nodes_[i].spec->id == id) return static_cast<int>(i);
+  return -1;
+}
+
+Rect Scene::Bounds(int index) const {
+  const Node& n = nodes_[index];
+  if (n.parent < 0) return n.spec->place;
+  Rect p = Bounds(n.parent);
+  return n.spec->place.Offset(p.left, p.top);
+}
+
+Rect Scene::Visible(int index) const {
+  Rect r = Bounds(index);
+  for (int p = nodes_[index].parent; p >= 0; p = nodes_[p].parent) r = r.Intersect(Bounds(p));
+  return r;
+}
+
+bool Scene::Shown(int index) const {
+  for (int i = index; i >= 0; i = nodes_[i].parent)
+    if (!nodes_[i].visible) return false;
+  return true;
+}
+
+int Scene::HitTest(int x, int y) const {
+  for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
+    if (kind(i) == Kind::WindowEx || !Shown(i)) continue;
+    if (Visible(i).Contains(x, y)) return i;
+  }
+  return -1;
+}
+
+void Scene::RequestVisible(int index, bool visible) {
+  nodes_[index].pending = true;
+  nodes_[index].requested = visible;
+}
+
+bool Scene::OwnVisible(int index) const {
+  const Node& n = nodes_[index];
+  return n.pending ? n.requested : n.visible;
+}
+
+bool Scene::HasPending() const {
+  for (const Node& n : nodes_)
+    if (n.pending) return true;
+  return false;
+}
+
+std::vector<int> Scene::ApplyPending() {
+  std::vector<bool> before(nodes_.size());
+  for (size_t i = 0; i < nodes_.size(); ++i) before[i] = Shown(static_cast<int>(i));
+  for (Node& n : nodes_) {
+    if (n.pending) n.visible = n.requested;
+    n.pending = false;
+  }
+  std::vector<int> hidden;
+  for (size_t i = 0; i < nodes_.size(); ++i)
+    if (before[i] && !Shown(static_cast<int>(i))) hidden.push_back(static_cast<int>(i));
+  return hidden;
+}
+
+}  // namespace kit

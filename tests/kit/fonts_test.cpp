@@ -1,0 +1,38 @@
+// The default font 1 must show both the Chinese and the Latin characters of
+// the window's texts, also where none of its named faces is installed.
+#include <gtest/gtest.h>
+
+#include "kit/fonts.h"
+#include "runtime/handle.h"
+
+namespace kit {
+namespace {
+
+bool HasGlyphs(const std::wstring& face, const std::wstring& sample) {
+  LOGFONTW lf{};
+  lf.lfHeight = -16;
+  lf.lfCharSet = DEFAULT_CHARSET;
+  face.copy(lf.lfFaceName, LF_FACESIZE - 1);
+  UniqueGdiObject font(::CreateFontIndirectW(&lf));
+  ScreenDc dc(::GetDC(nullptr));
+  SelectedObject selected(dc.get(), font.get());
+  std::vector<WORD> glyphs(sample.size());
+  ::GetGlyphIndicesW(dc.get(), sample.c_str(), static_cast<int>(sample.size()), glyphs.data(),
+                     GGI_MARK_NONEXISTING_GLYPHS);
+  for (WORD g : glyphs)
+    if (g == 0xFFFF) return false;
+  return true;
+}
+
+TEST(Fonts, DefaultFaceShowsEveryCharacterOfTheWindow) {
+  ASSERT_TRUE(StartGdiplus());
+  std::wstring face = ResolveFace(nullptr);
+  EXPECT_TRUE(HasGlyphs(face, L"Vantorix Ver2.7 - 安装程序，满足你游戏需求！「」X>")) << face.c_str();
+  EXPECT_EQ(ResolveFace(L"微软雅黑"), face);
+  wchar_t name[LF_FACESIZE] = {};
+  Gdiplus::FontFamily family(face.c_str());
+  EXPECT_EQ(family.GetFamilyName(name), Gdiplus::Ok);
+}
+
+}  // namespace
+}  // namespace kit
