@@ -20,7 +20,7 @@ fi
 export VX_TEST_ARCH
 
 vx_wine_prefix() {
-  if [ ! -f "$WINEPREFIX/.vantorix-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.vantorix-ready-2" ]; then
     rm -rf "$WINEPREFIX"
     "$WINELOADER" wineboot -i >/dev/null 2>&1 || true
     wineserver -w
@@ -34,6 +34,16 @@ vx_wine_prefix() {
         mkdir -p "$user_dir/$d"
       fi
     done
-    touch "$WINEPREFIX/.vantorix-ready"
+    # The system's dialogs (the folder browser, message boxes) draw with
+    # fonts that have no Chinese glyphs here; a CJK font stands in for them,
+    # as the fonts of a Chinese Windows would.
+    local reg="$WINEPREFIX/vantorix-fonts.reg"
+    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n' >"$reg"
+    for d in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
+      printf '"%s"="WenQuanYi Micro Hei"\r\n' "$d" >>"$reg"
+    done
+    "$WINELOADER" regedit /S "$reg" >/dev/null 2>&1 || true
+    wineserver -w
+    touch "$WINEPREFIX/.vantorix-ready-2"
   fi
 }
