@@ -1,0 +1,26 @@
+#pragma once
+// Paths between the Unix side (what CMake and ctest know) and Windows.
+#include <string>
+
+namespace driver {
+
+// "/a/b" -> "Z:\a\b" (Wine's own mapping when it has one). A Windows path
+// is returned unchanged.
+std::wstring WindowsPathFromUnix(const std::string& unixPath);
+// The Unix path of a Windows path, for Unix helpers such as the stand-in
+// xdg-open; empty when not running under Wine.
+std::string UnixPathFromWindows(const std::wstring& windowsPath);
+
+// A new empty folder under the temporary folder, unique to this call.
+std::wstring MakeFreshFolder(const std::wstring& prefix);
+// A path in a fresh folder for a file that does not exist yet.
+std::wstring FreshFilePath(const std::wstring& name);
+
+bool FileExists(const std::wstring& path);
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadWholeFile(const std::wstring& path);
+
+std::wstring WideFromUtf8(const std::string& utf8);
+std::string Utf8FromWide(const std::wstring& wide);
+
+}  // namespace driver
