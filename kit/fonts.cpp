@@ -61,15 +61,17 @@ std::wstring ResolveFace(const wchar_t* face) {
   return FaceExists(face) ? std::wstring(face) : defaultFace;
 }
 
-Gdiplus::Font* FontCache::Get(const FontSpec& spec) {
-  std::unique_ptr<Gdiplus::Font>& font = fonts_[&spec];
-  if (!font) {
+const TextFont& FontCache::Get(const FontSpec& spec) {
+  TextFont& f = fonts_[&spec];
+  if (!f.font) {
     std::wstring face = ResolveFace(spec.face);
-    Gdiplus::FontFamily family(face.c_str());
-    float size = spec.size < 1 ? 12.0f : static_cast<float>(spec.size);
-    font = std::make_unique<Gdiplus::Font>(&family, size, spec.style & 15, Gdiplus::UnitPixel);
+    f.family = std::make_unique<Gdiplus::FontFamily>(face.c_str());
+    f.size = spec.size < 1 ? 12.0f : static_cast<float>(spec.size);
+    f.thickened = (spec.style & kBold) && (!spec.face || face != spec.face);
+    f.style = spec.style & 15 & (f.thickened ? ~kBold : 15);
+    f.font = std::make_unique<Gdiplus::Font>(f.family.get(), f.size, f.style, Gdiplus::UnitPixel);
   }
-  return font.get();
+  return f;
 }
 
 }  // namespace kit

@@ -15,12 +15,24 @@ namespace kit {
 // face that has Chinese glyphs.
 std::wstring ResolveFace(const wchar_t* face);
 
+// A descriptor's font on this system. A stand-in face has no bold of its own,
+// and the bold that GDI+ makes up widens every character by a few pixels, so
+// captions that fit with the named face would wrap; such text is drawn
+// regular and thickened by an outline, which keeps its width.
+struct TextFont {
+  std::unique_ptr<Gdiplus::FontFamily> family;
+  std::unique_ptr<Gdiplus::Font> font;  // without the bold when thickened
+  int style;                            // as the font has it
+  float size;
+  bool thickened;
+};
+
 class FontCache {
  public:
-  Gdiplus::Font* Get(const FontSpec& spec);
+  const TextFont& Get(const FontSpec& spec);
 
  private:
-  std::map<const FontSpec*, std::unique_ptr<Gdiplus::Font>> fonts_;
+  std::map<const FontSpec*, TextFont> fonts_;
 };
 
 }  // namespace kit

@@ -307,7 +307,7 @@ void KitWindow::PaintControl(Gdiplus::Graphics& g, int index) {
   };
   const Margins plain{0, 0, 0, 0};
   const Margins& margins = skin ? skin->margins[0] : plain;
-  Gdiplus::Font* font = c.font ? fonts_.Get(*c.font) : nullptr;
+  const TextFont* font = c.font ? &fonts_.Get(*c.font) : nullptr;
   const TextLayout centred{Align::Centre, Align::Centre, false};
 
   switch (c.kind) {
@@ -324,12 +324,12 @@ void KitWindow::PaintControl(Gdiplus::Graphics& g, int index) {
     case Kind::ButtonEx:
     case Kind::SuperbuttonEx:
       PaintStretched(g, skinPicture(pressed ? 2 : hovered ? 1 : 0), box, margins);
-      if (font) PaintText(g, captions_[index], font, *c.font, c.textColour, box, centred);
+      if (font) PaintText(g, captions_[index], *font, *c.font, c.textColour, box, centred);
       break;
     case Kind::LabelEx: {
       Argb colour = c.textColour;
       if (c.extras.hover) colour = pressed ? c.extras.pressed : hovered ? c.extras.hover : c.textColour;
-      if (font) PaintText(g, captions_[index], font, *c.font, colour, box, c.layout);
+      if (font) PaintText(g, captions_[index], *font, *c.font, colour, box, c.layout);
       break;
     }
     case Kind::ChoiceboxEx: {
@@ -341,7 +341,7 @@ void KitWindow::PaintControl(Gdiplus::Graphics& g, int index) {
         g.DrawImage(picture, box.left, box.top + (box.height - height) / 2, width, height);
       }
       Rect text{box.left + width, box.top, box.width - width, box.height};
-      if (font) PaintText(g, captions_[index], font, *c.font, c.textColour, text, c.layout);
+      if (font) PaintText(g, captions_[index], *font, *c.font, c.textColour, text, c.layout);
       break;
     }
     case Kind::ShapeframeEx:
@@ -359,7 +359,7 @@ void KitWindow::MeasureEdit(int index) {
   EditState& e = edits_[index];
   if (e.measured != e.text.text() || e.offsets.size() != e.text.text().size() + 1) {
     Gdiplus::Graphics g(canvas_.get());
-    e.offsets = CaretOffsets(g, e.text.text(), fonts_.Get(*scene_.node(index).spec->font));
+    e.offsets = CaretOffsets(g, e.text.text(), fonts_.Get(*scene_.node(index).spec->font).font.get());
     e.measured = e.text.text();
   }
   // Keep the caret in view; scroll back as far as the text allows.
@@ -377,7 +377,7 @@ void KitWindow::PaintEdit(Gdiplus::Graphics& g, int index, const Rect& box) {
   EditLine line{e.text.text(), e.offsets, e.text.caret(), e.text.SelectionStart(), e.text.SelectionEnd(), caret,
                 e.scroll};
   const ControlSpec& c = *scene_.node(index).spec;
-  PaintEditLine(g, line, fonts_.Get(*c.font), c.textColour, box);
+  PaintEditLine(g, line, fonts_.Get(*c.font).font.get(), c.textColour, box);
 }
 
 size_t KitWindow::EditIndexAt(int index, int x) {

@@ -8,14 +8,15 @@ namespace {
 Gdiplus::Color ToColor(Argb c) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(c)); }
 
 std::unique_ptr<Gdiplus::StringFormat> FormatFor(const TextLayout& layout) {
-  auto format = std::make_unique<Gdiplus::StringFormat>();
+  // Typographic: no extra padding, so a caption fits a box as wide as its text.
+  auto format = std::make_unique<Gdiplus::StringFormat>(Gdiplus::StringFormat::GenericTypographic());
   auto align = [](Align a) {
     return a == Align::Near ? Gdiplus::StringAlignmentNear
                             : a == Align::Centre ? Gdiplus::StringAlignmentCenter : Gdiplus::StringAlignmentFar;
   };
   format->SetAlignment(align(layout.horizontal));
   format->SetLineAlignment(align(layout.vertical));
-  if (!layout.wrap) format->SetFormatFlags(Gdiplus::StringFormatFlagsNoWrap);
+  if (!layout.wrap) format->SetFormatFlags(format->GetFormatFlags() | Gdiplus::StringFormatFlagsNoWrap);
   format->SetTrimming(Gdiplus::StringTrimmingNone);
   return format;
 }
@@ -107,18 +108,39 @@ void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& 
     }
 }
 
-void PaintText(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* font, const FontSpec& spec,
+void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& font, const FontSpec& spec,
                Argb colour, const Rect& box, const TextLayout& layout) {
-  if (text.empty() || !font) return;
+  if (text.empty()) return;
   auto format = FormatFor(layout);
-  if (spec.renderMode == kHaloRenderMode) PaintHalo(g, text, font, spec, *format, box);
+  if (spec.renderMode == kHaloRenderMode) PaintHalo(g, text, font.font.get(), spec, *format, box);
   int mode = spec.renderMode >= 0 && spec.renderMode <= 5 ? spec.renderMode : Gdiplus::TextRenderingHintAntiAlias;
   g.SetTextRenderingHint(static_cast<Gdiplus::TextRenderingHint>(mode));
   uint32_t alpha = static_cast<uint32_t>(std::clamp(spec.textAlpha, 0, 254));
   Gdiplus::SolidBrush brush(ToColor(WithAlpha(alpha, colour & 0xFFFFFF)));
   Gdiplus::RectF where(static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
                        static_cast<float>(box.height));
-  g.DrawString(text.c_str(), static_cast<INT>(text.size()), font, where, format.get(), &brush);
+  if (!font.thickened) {
+    g.DrawString(text.c_str(), static_cast<INT>(text.size()), font.font.get(), where, format.get(), &brush);
+    return;
+  }
+  // Paths ignore the vertical alignment here: place the measured lines ourselves.
+  Gdiplus::RectF measured;
+  g.MeasureString(text.c_str(), static_cast<INT>(text.size()), font.font.get(), where, format.get(), &measured);
+  float height = std::min(measured.Height, where.Height);
+  if (layout.vertical == Align::Centre) where.Y += (where.Height - height) / 2;
+  if (layout.vertical == Align::Far) where.Y += where.Height - height;
+  where.Height = height + 1;
+  format->SetLineAlignment(Gdiplus::StringAlignmentNear);
+  Gdiplus::GraphicsPath path;
+  path.AddString(text.c_str(), static_cast<INT>(text.size()), font.family.get(), font.style, font.size, where,
+                 format.get());
+  Gdiplus::SmoothingMode old = g.GetSmoothingMode();
+  g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  g.FillPath(&brush, &path);
+  Gdiplus::Pen outline(&brush, font.size / 14.0f);
+  outline.SetLineJoin(Gdiplus::LineJoinRound);
+  g.DrawPath(&outline, &path);
+  g.SetSmoothingMode(old);
 }
 
 void PaintPanel(Gdiplus::Graphics& g, const Rect& box, const Skin& skin) {
