@@ -14,12 +14,8 @@ constexpr DWORD kRefusedAttributes = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HI
 
 // A rename would replace what a truncating open refuses, so the old file is
 // checked first: its attributes, and that nobody else holds it open.
-DWORD CheckReplaceable(const std::wstring& path) {
-  DWORD attributes = ::GetFileAttributesW(path.c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) {
-    DWORD error = ::GetLastError();
-    return error == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : error;
-  }
+DWORD CheckReplaceable(const std::wstring& path, DWORD attributes) {
+  if (attributes == INVALID_FILE_ATTRIBUTES) return ERROR_SUCCESS;
   if (attributes & kRefusedAttributes) return ERROR_ACCESS_DENIED;
   UniqueFileHandle old(::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                                      nullptr));
@@ -41,7 +37,7 @@ UniqueFileHandle CreateNewBeside(const std::wstring& path, std::wstring& newPath
     wchar_t name[16];
     ::wsprintfW(name, L"~vx%04x", ++counter & 0xFFFF);
     newPath = folder + name;
-    UniqueFileHandle file(::CreateFileW(newPath.c_str(), GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+    UniqueFileHandle file(::CreateFileW(newPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file) return file;
     error = ::GetLastError();
@@ -62,6 +58,16 @@ DWORD WriteBlocks(HANDLE file, std::initializer_list<const ByteBlock*> blocks) {
   return ERROR_SUCCESS;
 }
 
+// Writes the blocks and closes the file; a file that could not be written
+// whole is deleted again.
+DWORD Fill(UniqueFileHandle file, const std::wstring& path, std::initializer_list<const ByteBlock*> blocks) {
+  DWORD error = WriteBlocks(file.get(), blocks);
+  if (!error && !::CloseHandle(file.release())) error = ::GetLastError();
+  file.reset();
+  if (error) ::DeleteFileW(path.c_str());
+  return error;
+}
+
 }  // namespace
 
 uint32_t CreateFolder(const char* path) {
@@ -72,16 +78,28 @@ uint32_t CreateFolder(const char* path) {
 uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBlock*> blocks) {
   if (IsEmptyText(path)) return ERROR_INVALID_NAME;
   std::wstring target = WideFromText(path);
-  if (DWORD error = CheckReplaceable(target)) return error;
+  DWORD attributes = ::GetFileAttributesW(target.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) {
+    DWORD error = ::GetLastError();
+    if (error != ERROR_FILE_NOT_FOUND) return error;
+    // Nothing there to keep: the file is made where it belongs.
+    UniqueFileHandle file(::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                        nullptr));
+    if (file) return Fill(std::move(file), target, blocks);
+    error = ::GetLastError();
+    if (error != ERROR_FILE_EXISTS) return error;
+    attributes = ::GetFileAttributesW(target.c_str());  // it came meanwhile: replaced like any other
+  }
+  if (DWORD error = CheckReplaceable(target, attributes)) return error;
 
   std::wstring newPath;
   DWORD error = ERROR_SUCCESS;
   UniqueFileHandle file = CreateNewBeside(target, newPath, error);
   if (!file) return error;
-  error = WriteBlocks(file.get(), blocks);
-  if (!error && !::CloseHandle(file.release())) error = ::GetLastError();
-  file.reset();
-  if (!error && !::MoveFileExW(newPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) error = ::GetLastError();
-  if (error) ::DeleteFileW(newPath.c_str());
+  if ((error = Fill(std::move(file), newPath, blocks))) return error;
+  if (!::MoveFileExW(newPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    error = ::GetLastError();
+    ::DeleteFileW(newPath.c_str());
+  }
   return error;
 }

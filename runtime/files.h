@@ -11,11 +11,11 @@
 // exists already gives ERROR_ALREADY_EXISTS and is left as it is.
 uint32_t CreateFolder(const char* path);
 
-// Puts a file whose content is the blocks, in order, in place of `path`.
-// The bytes go to a new file of its own in the same folder (sole access,
-// normal attributes, one write per block straight from its stored bytes),
-// which then takes the place of the old file in one step. So a failed or
-// short write leaves the old file whole and removes the new one; a read-only,
-// hidden or system file, a folder, or a file that another opener holds, is
-// refused and stays unchanged. No other file is touched.
+// Gives `path` the blocks, in order, as its content: one write per block
+// straight from its stored bytes, sole access, normal attributes. A file that
+// is not there yet is created in place. One that is there is replaced in one
+// step by a new file written beside it, so a failed or short write leaves the
+// old file whole; a read-only, hidden or system file, a folder, or a file that
+// another opener holds is refused and stays unchanged. A file that could not
+// be written whole is deleted again; no other file is touched.
 uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBlock*> blocks);
