@@ -1,0 +1,45 @@
+// Starts as the installer does (runtime, globals, end routines), then fails
+// the way its argument says, so that tests meet the runtime's fatal error as
+// a person would. "end" ends normally instead, through EndProgram(0).
+#include <windows.h>
+
+#include <cstring>
+
+#include "app/globals.h"
+#include "runtime/block_array.h"
+#include "runtime/end.h"
+#include "runtime/startup.h"
+#include "runtime/trace.h"
+
+namespace {
+
+constexpr int kDescribedWindow = 1;
+constexpr int kUndescribedWindow = 2;
+const char* g_case = "";
+
+// The one described window cannot be created.
+std::unique_ptr<LoadedWindow> CreateNothing() { return nullptr; }
+const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateNothing}};
+
+void MarkEndRoutine() { VX_TRACE("end routine ran"); }
+
+int StartAndFail() {
+  InitRuntime(kTemplates, 1);
+  InitGlobals();
+  RegisterEndRoutine(FreeGlobals);
+  RegisterEndRoutine(MarkEndRoutine);
+  if (!std::strcmp(g_case, "no-such-window")) LoadStartWindow(kUndescribedWindow);
+  if (!std::strcmp(g_case, "create-fails")) LoadStartWindow(kDescribedWindow);
+  if (!std::strcmp(g_case, "index-above")) ArrayEntry(BackgroundPictures, 4);
+  if (!std::strcmp(g_case, "index-below")) ArrayEntry(BackgroundPictures, 0);
+  if (!std::strcmp(g_case, "end")) EndProgram(0);
+  VX_TRACE("no failure for case '%s'", g_case);
+  return 0;
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR args, int) {
+  g_case = args;
+  return RunApplication(StartAndFail);
+}

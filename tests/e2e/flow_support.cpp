@@ -1,0 +1,125 @@
+#include "tests/e2e/flow_support.h"
+
+#include <shlobj.h>
+#include <tlhelp32.h>
+
+#include "payload/payload_table.h"
+#include "runtime/handle.h"
+
+namespace flow {
+
+void DeleteTree(const std::wstring& path) {
+  DWORD attributes = ::GetFileAttributesW(path.c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) return;
+  ::SetFileAttributesW(path.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+    ::DeleteFileW(path.c_str());
+    return;
+  }
+  WIN32_FIND_DATAW found;
+  HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      std::wstring name = found.cFileName;
+      if (name != L"." && name != L"..") DeleteTree(path + L"\\" + name);
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+  }
+  ::RemoveDirectoryW(path.c_str());
+}
+
+void KillProcessesNamed(const wchar_t* exeName) {
+  UniqueHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
+  PROCESSENTRY32W entry{};
+  entry.dwSize = sizeof entry;
+  for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry)) {
+    if (_wcsicmp(entry.szExeFile, exeName) != 0) continue;
+    UniqueHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+    if (!process) continue;
+    ::TerminateProcess(process.get(), 0);
+    ::WaitForSingleObject(process.get(), 10000);
+  }
+}
+
+std::wstring DesktopFolder() {
+  wchar_t path[MAX_PATH] = {};
+  ::SHGetSpecialFolderPathW(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE);
+  std::wstring folder = path;
+  if (!folder.empty() && folder.back() == L'\\') folder.pop_back();
+  return folder;
+}
+
+std::wstring ShortcutPath() { return DesktopFolder() + L"\\Vantorix.lnk"; }
+
+std::wstring InstallerFolder() {
+  std::wstring exe = driver::TracedInstallerPath();
+  return exe.substr(0, exe.rfind(L'\\'));
+}
+
+void CleanInstallTargets() {
+  KillProcessesNamed(L"VxBox.exe");
+  DeleteTree(L"C:\\Vantorix");
+  DeleteTree(L"C:\\!Vx Chosen");
+  DeleteTree(L"C:\\VxTyped");
+  ::DeleteFileW(ShortcutPath().c_str());
+  driver::ClearOpenedLog();
+}
+
+namespace {
+std::wstring WideFrom936(const char* text) {
+  int n = ::MultiByteToWideChar(936, 0, text, -1, nullptr, 0);
+  std::wstring wide(n - 1, L'\0');
+  ::MultiByteToWideChar(936, 0, text, -1, wide.data(), n);
+  return wide;
+}
+
+bool FolderIsEmpty(const std::wstring& path) {
+  WIN32_FIND_DATAW found;
+  HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return false;
+  bool empty = true;
+  do {
+    std::wstring name = found.cFileName;
+    if (name != L"." && name != L"..") empty = false;
+  } while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return empty;
+}
+}  // namespace
+
+bool TreeMatchesPayload(const std::wstring& root, std::string* why) {
+  for (const char* folder : PayloadFolders) {
+    std::wstring path = root + WideFrom936(folder);
+    DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+      *why = "missing folder " + driver::Utf8FromWide(path);
+      return false;
+    }
+  }
+  for (const wchar_t* empty : {L"Frame", L"Interface", L"Load", L"Skin"}) {
+    if (!FolderIsEmpty(root + L"\\Vantorix\\Data\\" + empty)) {
+      *why = "not empty: " + driver::Utf8FromWide(empty);
+      return false;
+    }
+  }
+  for (const PayloadEntry& entry : PayloadTable) {
+    std::wstring path = root + WideFrom936(entry.path);
+    std::string bytes = driver::ReadWholeFile(path);
+    if (bytes.size() != entry.block->length ||
+        bytes.compare(0, bytes.size(), reinterpret_cast<const char*>(entry.block->Bytes()), entry.block->length) != 0) {
+      *why = "differs: " + driver::Utf8FromWide(path);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool AnyProductFileUnder(const std::wstring& root) {
+  return ::GetFileAttributesW((root + L"\\Vantorix").c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool WaitShown(const driver::TraceFile& trace, int control, bool shown) {
+  return trace.WaitForLine("shown " + std::to_string(control) + (shown ? " 1" : " 0"));
+}
+
+}  // namespace flow

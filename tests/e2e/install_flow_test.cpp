@@ -1,0 +1,357 @@
+// The installer as a person uses it: quick and custom install, the folder
+// dialog, the finishing actions, and the faults that must not reach them.
+#include <windows.h>
+#include <shlobj.h>
+
+#include <gtest/gtest.h>
+
+#include "runtime/handle.h"
+#include "tests/driver/driver.h"
+#include "tests/e2e/flow_support.h"
+
+namespace {
+
+using namespace driver;
+using namespace flow;
+
+class InstallFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CleanInstallTargets();
+    window_ = run_.WaitForWindow();
+    ASSERT_NE(window_, nullptr) << "the installer window did not appear";
+  }
+  void TearDown() override { CleanInstallTargets(); }
+
+  // Every way out ends with exit code 0, the end routine once and every
+  // owned text and block released.
+  void ExpectCleanEnd() {
+    auto code = run_.Proc().WaitForExit();
+    ASSERT_TRUE(code.has_value()) << "the installer did not end";
+    EXPECT_EQ(*code, 0u);
+    EXPECT_EQ(run_.Trace().Count("FreeGlobals"), 1u) << run_.Trace().Text();
+    EXPECT_TRUE(run_.Trace().Contains("end live-blocks 0")) << run_.Trace().Text();
+  }
+
+  void ExpectTreeUnder(const std::wstring& root) {
+    std::string why;
+    EXPECT_TRUE(TreeMatchesPayload(root, &why)) << why;
+  }
+
+  void OpenFolderPage() {
+    Click(window_, kCustomInstall);
+    ASSERT_TRUE(WaitShown(run_.Trace(), k选择目录, true)) << run_.Trace().Text();
+  }
+
+  void InstallQuickly() {
+    Click(window_, kQuickInstall);
+    ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  }
+
+  // Replaces the edit box's text by typing, as a person would.
+  void TypeFolder(const std::wstring& folder) {
+    Click(window_, kEditBox);
+    PressChord({VK_CONTROL, 'A'});
+    if (folder.empty())
+      PressKey(VK_BACK);
+    else
+      TypeText(folder);
+  }
+
+  HWND WaitForBrowseDialog() {
+    HWND dialog = nullptr;
+    WaitUntil([&] {
+      for (HWND w : VisibleTopWindows(run_.Proc().Id()))
+        if (WindowClass(w) == L"#32770" && ::FindWindowExW(w, nullptr, L"SysTreeView32", nullptr)) dialog = w;
+      return dialog != nullptr;
+    });
+    return dialog;
+  }
+
+  void PressDialogButton(HWND dialog, const wchar_t* caption) {
+    HWND button = ::FindWindowExW(dialog, nullptr, L"Button", caption);
+    ASSERT_NE(button, nullptr) << Utf8FromWide(caption);
+    RECT r = WindowRect(button);
+    driver::Click(button, (r.right - r.left) / 2, (r.bottom - r.top) / 2);
+  }
+
+  // In the folder dialog: My Computer, its first drive (C:) and, when asked,
+  // that drive's first folder ("!Vx Chosen" sorts first), then OK.
+  void ChooseInDialog(HWND dialog, bool folderBelowDrive) {
+    HWND tree = ::FindWindowExW(dialog, nullptr, L"SysTreeView32", nullptr);
+    ASSERT_NE(tree, nullptr);
+    driver::Click(tree, 60, 10);  // the Desktop row: the tree takes the keyboard
+    TypeText(L"My");
+    PressKey(VK_RIGHT);
+    PressKey(VK_DOWN);
+    if (folderBelowDrive) {
+      PressKey(VK_RIGHT);
+      PressKey(VK_DOWN);
+    }
+    PressDialogButton(dialog, L"OK");
+  }
+
+  InstallerRun run_;
+  HWND window_ = nullptr;
+};
+
+std::wstring ShortcutTarget(std::wstring* arguments, std::wstring* description, std::wstring* folder, int* show) {
+  ComPtr<IShellLinkW> link;
+  ComPtr<IPersistFile> file;
+  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put_void())) ||
+      FAILED(link->QueryInterface(IID_IPersistFile, file.put_void())) ||
+      FAILED(file->Load(ShortcutPath().c_str(), STGM_READ)))
+    return L"(no link)";
+  wchar_t text[MAX_PATH] = {};
+  link->GetArguments(text, MAX_PATH);
+  *arguments = text;
+  text[0] = 0;
+  link->GetDescription(text, MAX_PATH);
+  *description = text;
+  text[0] = 0;
+  link->GetWorkingDirectory(text, MAX_PATH);
+  *folder = text;
+  link->GetShowCmd(show);
+  text[0] = 0;
+  link->GetPath(text, MAX_PATH, nullptr, 0);
+  return text;
+}
+
+// What the window shows once it has stopped changing (a blinking caret aside).
+Image StableCapture(HWND window) {
+  Image last = CaptureWindow(window);
+  Image now;
+  WaitUntil([&] {
+    now = CaptureWindow(window);
+    bool settled = now.CountDifferent(last, 8) < 50;
+    last = now;
+    return settled;
+  });
+  return now;
+}
+
+// The installed program's own record of its start: command line, current folder.
+std::string StartRecord(const std::wstring& productFolder) {
+  std::wstring record = productFolder + L"\\VxBox.started";
+  WaitUntil([&] { return FileExists(record); });
+  return ReadWholeFile(record);
+}
+
+TEST_F(InstallFlow, QuickInstallThenFinishWithEveryBoxTicked) {
+  InstallQuickly();
+  ExpectTreeUnder(L"C:");
+  Click(window_, kFinish);
+  ExpectCleanEnd();
+
+  ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+  std::wstring arguments, description, folder;
+  int show = 0;
+  EXPECT_EQ(ShortcutTarget(&arguments, &description, &folder, &show), L"C:\\Vantorix\\VxBox.exe");
+  EXPECT_EQ(show, SW_SHOW);
+  EXPECT_EQ(arguments, L"");
+  EXPECT_EQ(description, L"");
+  EXPECT_EQ(folder, L"");
+  ::CoUninitialize();
+
+  std::string expectedStart = "\"C:\\Vantorix\\VxBox.exe\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n";
+  EXPECT_EQ(StartRecord(L"C:\\Vantorix"), expectedStart);
+  TraceFile opened(OpenedLogPath());
+  EXPECT_TRUE(opened.WaitForLine("http://www.vantorix.com/")) << opened.Text();
+}
+
+TEST_F(InstallFlow, FinishWithEveryBoxUntickedOnlyEnds) {
+  InstallQuickly();
+  for (Spot box : {kShortcutBox, kStartBox, kWebsiteBox}) Click(window_, box);
+  // A check box raises its click event after it has toggled.
+  ASSERT_TRUE(WaitUntil([&] { return run_.Trace().Contains("event 23 0"); })) << run_.Trace().Text();
+  Click(window_, kFinish);
+  ExpectCleanEnd();
+  EXPECT_FALSE(FileExists(ShortcutPath()));
+  EXPECT_FALSE(FileExists(L"C:\\Vantorix\\VxBox.started"));
+  EXPECT_FALSE(run_.Trace().Contains("open-website"));
+  EXPECT_FALSE(FileExists(OpenedLogPath()));
+}
+
+TEST_F(InstallFlow, CustomInstallUnderAFolderChosenInTheDialog) {
+  ASSERT_TRUE(::CreateDirectoryW(L"C:\\!Vx Chosen", nullptr));
+  OpenFolderPage();
+  Click(window_, kBrowse);
+  HWND dialog = WaitForBrowseDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_FALSE(::IsWindowEnabled(window_)) << "the installer takes input while the dialog is open";
+  ChooseInDialog(dialog, true);
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog) || !::IsWindowVisible(dialog); }));
+  EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(window_) && ::GetForegroundWindow() == window_; }));
+
+  Click(window_, kNext);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  ExpectTreeUnder(L"C:\\!Vx Chosen");
+  EXPECT_FALSE(AnyProductFileUnder(L"C:"));
+  Click(window_, kWebsiteBox);
+  ASSERT_TRUE(run_.Trace().WaitForLine("event 23 0"));
+  Click(window_, kFinish);
+  ExpectCleanEnd();
+  std::string expectedStart =
+      "\"C:\\!Vx Chosen\\Vantorix\\VxBox.exe\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n";
+  EXPECT_EQ(StartRecord(L"C:\\!Vx Chosen\\Vantorix"), expectedStart);
+  ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+  std::wstring arguments, description, folder;
+  int show = 0;
+  EXPECT_EQ(ShortcutTarget(&arguments, &description, &folder, &show), L"C:\\!Vx Chosen\\Vantorix\\VxBox.exe");
+  ::CoUninitialize();
+}
+
+TEST_F(InstallFlow, ADriveRootChosenInTheDialogInstallsAtTheTopOfThatDrive) {
+  OpenFolderPage();
+  Click(window_, kBrowse);
+  HWND dialog = WaitForBrowseDialog();
+  ASSERT_NE(dialog, nullptr);
+  ChooseInDialog(dialog, false);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(window_); }));
+  Click(window_, kNext);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  ExpectTreeUnder(L"C:");
+  Click(window_, kClose);
+  ExpectCleanEnd();
+}
+
+TEST_F(InstallFlow, ACancelledDialogKeepsTheFolderThatWasShown) {
+  OpenFolderPage();
+  TypeFolder(L"C:\\VxTyped");
+  Click(window_, kBrowse);
+  HWND dialog = WaitForBrowseDialog();
+  ASSERT_NE(dialog, nullptr);
+  PressDialogButton(dialog, L"Cancel");
+  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(window_); }));
+  Click(window_, kNext);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  ExpectTreeUnder(L"C:\\VxTyped");
+  Click(window_, kClose);
+  ExpectCleanEnd();
+}
+
+TEST_F(InstallFlow, TheNextButtonInstallsWhereTheBoxSaysAndTheProgramStartsFromThere) {
+  ASSERT_TRUE(::CreateDirectoryW(L"C:\\VxTyped", nullptr));
+  OpenFolderPage();
+  TypeFolder(L"C:\\VxTyped");
+  Click(window_, kNext);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  ExpectTreeUnder(L"C:\\VxTyped");
+  for (Spot box : {kShortcutBox, kWebsiteBox}) Click(window_, box);
+  ASSERT_TRUE(run_.Trace().WaitForLine("event 23 0"));
+  Click(window_, kFinish);
+  ExpectCleanEnd();
+  EXPECT_EQ(StartRecord(L"C:\\VxTyped\\Vantorix"),
+            "\"C:\\VxTyped\\Vantorix\\VxBox.exe\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n");
+  EXPECT_FALSE(FileExists(ShortcutPath()));
+}
+
+TEST_F(InstallFlow, AnEmptyFolderBoxAsksForAFolderAndKeepsThePage) {
+  OpenFolderPage();
+  TypeFolder(L"");
+  Click(window_, kNext);
+  auto box = WaitForMessageBox(run_.Proc().Id());
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(box->text, L"请选择一个目录安装Vantorix");
+  EXPECT_EQ(::GetWindow(box->box, GW_OWNER), window_);
+  ClickOk(*box);
+  // The page stays: typing a folder now installs there.
+  ASSERT_TRUE(::CreateDirectoryW(L"C:\\VxTyped", nullptr));
+  TypeFolder(L"C:\\VxTyped");
+  Click(window_, kNext);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  EXPECT_EQ(run_.Trace().Count("shown 11 0"), 1u) << run_.Trace().Text();
+  ExpectTreeUnder(L"C:\\VxTyped");
+  Click(window_, kClose);
+  ExpectCleanEnd();
+}
+
+TEST_F(InstallFlow, AFailedInstallIsReportedAndThePageThatWasLeftComesBack) {
+  ASSERT_TRUE(::CreateDirectoryW(L"C:\\Vantorix", nullptr));
+  HANDLE file = ::CreateFileW(L"C:\\Vantorix\\VxGn.cfg", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_READONLY, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ::WriteFile(file, "old", 3, nullptr, nullptr);
+  ::CloseHandle(file);
+
+  Click(window_, kQuickInstall);
+  auto box = WaitForMessageBox(run_.Proc().Id());
+  ASSERT_TRUE(box.has_value());
+  EXPECT_EQ(::GetWindow(box->box, GW_OWNER), window_);
+  EXPECT_NE(box->icon, nullptr);
+  EXPECT_NE(box->text.find(L"C:\\Vantorix\\VxGn.cfg"), std::wstring::npos) << Utf8FromWide(box->text);
+  ClickOk(*box);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k按钮_快速安装, true)) << run_.Trace().Text();
+  EXPECT_FALSE(run_.Trace().Contains("shown 17 1"));
+  EXPECT_EQ(ReadWholeFile(L"C:\\Vantorix\\VxGn.cfg"), "old");
+  Click(window_, kClose);
+  ExpectCleanEnd();
+}
+
+TEST_F(InstallFlow, ADoubleClickOnQuickInstallInstallsOnce) {
+  DoubleClick(window_, kQuickInstall.x, kQuickInstall.y);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  // A release over the custom-install label made during the install meets
+  // the page that is now shown, not the one that was left.
+  Click(window_, kCustomInstall);
+  Click(window_, kClose);
+  ExpectCleanEnd();
+  EXPECT_EQ(run_.Trace().Count("handler OnQuickInstallClick"), 1u) << run_.Trace().Text();
+  EXPECT_FALSE(run_.Trace().Contains("handler OnCustomInstallClick")) << run_.Trace().Text();
+}
+
+TEST_F(InstallFlow, InputDuringAQuickInstallDoesNotReachThePageThatWasLeft) {
+  // Both clicks are queued before the install can end: the second is
+  // handled after the handler has returned.
+  Click(window_, kQuickInstall);
+  Click(window_, kCustomInstall);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  Click(window_, kClose);
+  ExpectCleanEnd();
+  EXPECT_FALSE(run_.Trace().Contains("handler OnCustomInstallClick")) << run_.Trace().Text();
+  EXPECT_FALSE(run_.Trace().Contains("shown 11 1")) << run_.Trace().Text();
+}
+
+TEST_F(InstallFlow, CloseOnTheFirstPageWritesNothing) {
+  Click(window_, kClose);
+  ExpectCleanEnd();
+  EXPECT_FALSE(AnyProductFileUnder(L"C:"));
+}
+
+TEST_F(InstallFlow, CloseOnTheFolderPageWritesNothing) {
+  OpenFolderPage();
+  Click(window_, kClose);
+  ExpectCleanEnd();
+  EXPECT_FALSE(AnyProductFileUnder(L"C:"));
+}
+
+TEST_F(InstallFlow, CloseOnTheCompletePageRunsNoFinishingAction) {
+  InstallQuickly();
+  Click(window_, kClose);
+  ExpectCleanEnd();
+  ExpectTreeUnder(L"C:");
+  EXPECT_FALSE(FileExists(ShortcutPath()));
+  EXPECT_FALSE(FileExists(L"C:\\Vantorix\\VxBox.started"));
+  EXPECT_FALSE(FileExists(OpenedLogPath()));
+}
+
+TEST_F(InstallFlow, MinimizeThenRestoreBringsBackTheSamePage) {
+  OpenFolderPage();
+  TypeFolder(L"D:\\游戏");
+  Image before = StableCapture(window_);
+  Click(window_, kMinimize);
+  ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(window_) != FALSE; }));
+  // What the taskbar button does.
+  ::PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !::IsIconic(window_); }));
+  Image after;
+  EXPECT_TRUE(WaitUntil([&] {
+    after = CaptureWindow(window_);
+    return after.Width() == before.Width() && after.Height() == before.Height() &&
+           after.CountDifferent(before, 8) < 50;  // the caret may blink
+  })) << Utf8FromWide(SaveForPerson(after, L"restored"));
+  Click(window_, kClose);
+  ExpectCleanEnd();
+}
+
+}  // namespace
