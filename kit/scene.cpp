@@ -1,5 +1,7 @@
 #include "kit/scene.h"
 
+#include "runtime/trace.h"
+
 namespace kit {
 
 Scene::Scene(const WindowSpec& window) {
@@ -63,7 +65,10 @@ std::vector<int> Scene::ApplyPending() {
   std::vector<bool> before(nodes_.size());
   for (size_t i = 0; i < nodes_.size(); ++i) before[i] = Shown(static_cast<int>(i));
   for (Node& n : nodes_) {
-    if (n.pending) n.visible = n.requested;
+    if (n.pending && n.visible != n.requested) {
+      n.visible = n.requested;
+      VX_TRACE("shown %d %d", n.spec->id, n.visible ? 1 : 0);
+    }
     n.pending = false;
   }
   std::vector<int> hidden;

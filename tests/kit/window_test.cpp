@@ -1,0 +1,219 @@
+// A kit window in this process, worked with real input: the edit box's
+// editing, a check box click, and the properties as handlers use them.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+
+#include "kit/kit_window.h"
+#include "runtime/block.h"
+#include "runtime/memory.h"
+#include "runtime/text.h"
+#include "tests/driver/input.h"
+#include "tests/driver/wait.h"
+
+namespace kit {
+namespace {
+
+enum Id { kSkin = 1, kEdit, kCheck, kPanel, kInPanel, kLabel };
+constexpr FontSpec kFont{nullptr, 12, 0, 254, 4, 0, 0};
+constexpr TextLayout kLeft{Align::Near, Align::Centre, false};
+int g_checkClicks = 0;
+int g_panelButtonClicks = 0;
+int g_labelReleases = 0;
+
+const ControlSpec kRows[] = {
+    {kSkin, Kind::WindowEx, 0, {0, 0, 300, 200}, true, nullptr, nullptr, 0, kLeft, nullptr, kNoExtras, kUnbound},
+    {kEdit, Kind::EditboxEx, 0, {20, 20, 200, 24}, true, "C:", &kFont, Opaque(0xFFFFFF), kLeft, nullptr, kNoExtras,
+     kUnbound},
+    {kCheck, Kind::ChoiceboxEx, 0, {20, 60, 120, 25}, true, " box", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
+     {true, 0, 0, nullptr}, OnClick([] { ++g_checkClicks; })},
+    // Under the hidden panel's button.
+    {kLabel, Kind::LabelEx, 0, {20, 100, 100, 20}, true, "label", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
+     kNoExtras, OnRelease([](int, int) { ++g_labelReleases; })},
+    {kPanel, Kind::ShapeframeEx, 0, {10, 90, 140, 60}, false, nullptr, nullptr, 0, kLeft, nullptr, kNoExtras,
+     kUnbound},
+    {kInPanel, Kind::ButtonEx, kPanel, {5, 5, 60, 30}, true, "ok", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
+     kNoExtras, OnClick([] { ++g_panelButtonClicks; })},
+};
+const WindowSpec kSpec{L"Vx kit window test", 300, 200, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
+
+void Pump() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+bool PumpUntil(const std::function<bool()>& condition) {
+  return driver::WaitUntil([&] {
+    Pump();
+    return condition();
+  });
+}
+
+// Counts every message that reaches a window procedure of this thread.
+int g_messages = 0;
+LRESULT CALLBACK CountSent(int code, WPARAM wp, LPARAM lp) {
+  ++g_messages;
+  return ::CallNextHookEx(nullptr, code, wp, lp);
+}
+
+class KitWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = CreateKitWindow(kSpec);
+    ASSERT_NE(window, nullptr);
+  }
+  void ShowAndFocus() {
+    window->Show();
+    driver::Click(window->Handle(), 5, 190);  // the bare background: focus, nothing else
+    ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == window->Handle(); }));
+  }
+  std::string EditText() {
+    Owned<char> text(window->ReadProperty(kEdit, 8).text);
+    return text ? text.get() : "<missing>";
+  }
+  std::unique_ptr<LoadedWindow> window;
+};
+
+TEST_F(KitWindowTest, EditBoxTakesTypedTextAndClipboardKeys) {
+  ShowAndFocus();
+  HWND hwnd = window->Handle();
+  driver::Click(hwnd, 210, 32);  // right of the text: the caret goes to its end
+  driver::TypeText(L"\\游戏 ab");
+  driver::PressKey(VK_RETURN);
+  driver::PressKey(VK_ESCAPE);
+  driver::PressKey(VK_BACK);
+  driver::TypeText(L"c");
+  EXPECT_TRUE(PumpUntil([&] { return EditText() == "C:\\游戏 ac"; })) << EditText();
+  EXPECT_TRUE(::IsWindowVisible(hwnd));  // Esc closes nothing
+
+  driver::PressKey(VK_HOME);
+  driver::PressKey(VK_DELETE);
+  driver::PressChord({VK_SHIFT, VK_END});
+  driver::PressChord({VK_CONTROL, 'X'});
+  EXPECT_TRUE(PumpUntil([&] { return EditText() == "<missing>"; })) << EditText();
+  driver::PressChord({VK_CONTROL, 'V'});
+  driver::PressChord({VK_CONTROL, 'V'});
+  EXPECT_TRUE(PumpUntil([&] { return EditText() == ":\\游戏 ac:\\游戏 ac"; })) << EditText();
+  driver::PressChord({VK_CONTROL, 'A'});
+  driver::PressChord({VK_CONTROL, 'C'});
+  driver::TypeText(L"x");
+  driver::PressChord({VK_CONTROL, 'V'});
+  EXPECT_TRUE(PumpUntil([&] { return EditText() == "x:\\游戏 ac:\\游戏 ac"; })) << EditText();
+}
+
+TEST_F(KitWindowTest, KeysGoNowhereWithoutAFocusedEditBox) {
+  ShowAndFocus();
+  driver::Click(window->Handle(), 210, 32);
+  driver::Click(window->Handle(), 30, 110);  // the label takes the focus away from the edit box
+  driver::TypeText(L"lost");
+  driver::Click(window->Handle(), 210, 32);
+  driver::TypeText(L"!");
+  EXPECT_TRUE(PumpUntil([&] { return EditText() == "C:!"; })) << EditText();
+}
+
+TEST_F(KitWindowTest, CheckBoxClickTogglesAndRaisesItsClickButWritesRaiseNothing) {
+  ShowAndFocus();
+  g_checkClicks = 0;
+  driver::Click(window->Handle(), 30, 72);
+  EXPECT_TRUE(PumpUntil([&] { return g_checkClicks == 1; }));
+  EXPECT_EQ(window->ReadProperty(kCheck, 10).integer, 0);
+  window->WriteProperty(kCheck, 10, PropertyValue::Integer(1));
+  window->WriteProperty(kCheck, 10, PropertyValue::Integer(0));
+  window->WriteProperty(kCheck, 10, PropertyValue::Integer(5));
+  Pump();
+  EXPECT_EQ(g_checkClicks, 1);
+  EXPECT_EQ(window->ReadProperty(kCheck, 10).integer, 1);
+}
+
+// Clicks handed straight to the window procedure: Wine's SendMessage may
+// dispatch a due timer first, which would run the pass before the click.
+TEST_F(KitWindowTest, VisibilityWritesTakeEffectAtThePass) {
+  window->Show();
+  HWND hwnd = window->Handle();
+  auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+  auto click = [&] {
+    ::CallWindowProcW(procedure, hwnd, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(30, 110));
+    ::CallWindowProcW(procedure, hwnd, WM_LBUTTONUP, 0, MAKELPARAM(30, 110));
+  };
+  g_panelButtonClicks = g_labelReleases = 0;
+  window->WriteProperty(kPanel, 10, PropertyValue::Integer(1));
+  click();
+  EXPECT_EQ(g_panelButtonClicks, 0);
+  EXPECT_EQ(g_labelReleases, 1);
+  EXPECT_TRUE(PumpUntil([&] {
+    click();
+    return g_panelButtonClicks > 0;
+  }));
+  EXPECT_EQ(g_panelButtonClicks, 1);
+
+  window->WriteProperty(kPanel, 10, PropertyValue::Integer(0));
+  click();
+  EXPECT_EQ(g_panelButtonClicks, 2);
+  int releases = g_labelReleases;
+  EXPECT_TRUE(PumpUntil([&] {
+    click();
+    return g_labelReleases > releases;
+  }));
+  int clicks = g_panelButtonClicks;
+  click();
+  EXPECT_EQ(g_panelButtonClicks, clicks);  // hidden: it catches nothing
+}
+
+TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
+  char text[] = "D:\\安装";
+  ByteBlock* picture = MakeBlock("not a picture", 13);
+  HHOOK sent = ::SetWindowsHookExW(WH_CALLWNDPROC, CountSent, nullptr, ::GetCurrentThreadId());
+  HHOOK fetched = ::SetWindowsHookExW(WH_GETMESSAGE, CountSent, nullptr, ::GetCurrentThreadId());
+  g_messages = 0;
+  window->WriteProperty(kEdit, 8, PropertyValue::Text(text));
+  window->WriteProperty(kSkin, 11, PropertyValue::Block(picture));
+  window->WriteProperty(kPanel, 10, PropertyValue::Integer(1));
+  window->WriteProperty(kLabel, 15, PropertyValue::Integer(0));
+  window->WriteProperty(kInPanel, 12, PropertyValue::Integer(0));
+  window->WriteProperty(kCheck, 10, PropertyValue::Integer(0));
+  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyValue::Integer(9));
+  int during = g_messages;
+  ::UnhookWindowsHookEx(sent);
+  ::UnhookWindowsHookEx(fetched);
+  EXPECT_EQ(during, 0);
+
+  text[0] = 'E';
+  EXPECT_EQ(EditText(), "D:\\安装");
+  Owned<ByteBlock> read(window->ReadProperty(kSkin, 11).block);
+  ASSERT_TRUE(read);
+  EXPECT_NE(read.get(), picture);
+  FreeBlock(picture);
+  EXPECT_EQ(read->length, 13u);
+  EXPECT_EQ(std::memcmp(read->Bytes(), "not a picture", 13), 0);
+  // A value written while the window is hidden is kept, clamped to 0..3.
+  EXPECT_EQ(window->ReadProperty(kWindowItself, kWindowPositionProperty).integer, 3);
+  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyValue::Integer(-4));
+  EXPECT_EQ(window->ReadProperty(kWindowItself, kWindowPositionProperty).integer, 0);
+  EXPECT_FALSE(::IsWindowVisible(window->Handle()));
+
+  window->WriteProperty(kEdit, 8, PropertyValue::Text(nullptr));
+  EXPECT_EQ(window->ReadProperty(kEdit, 8).text, nullptr);
+  EXPECT_EQ(window->ReadProperty(kLabel, 15).integer, 0);
+  EXPECT_TRUE(window->HasControl(kInPanel));
+  EXPECT_FALSE(window->HasControl(99));
+}
+
+TEST_F(KitWindowTest, MinimizedFromThePositionPropertyAndBackUnchanged) {
+  ShowAndFocus();
+  HWND hwnd = window->Handle();
+  RECT before;
+  ::GetWindowRect(hwnd, &before);
+  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyValue::Integer(2));
+  EXPECT_TRUE(::IsIconic(hwnd));
+  ::ShowWindow(hwnd, SW_RESTORE);
+  RECT after;
+  ::GetWindowRect(hwnd, &after);
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+  EXPECT_EQ(EditText(), "C:");
+}
+
+}  // namespace
+}  // namespace kit
