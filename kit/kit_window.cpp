@@ -442,6 +442,9 @@ void KitWindow::OnLeftUp(int x, int y) {
     Rect box = scene_.Bounds(e.index);
     Raise(e, x - box.left, y - box.top);
   }
+  // The handlers have returned: their page goes up now rather than at the
+  // timer, so input that waited while they ran meets the page they left up.
+  if (scene_.HasPending()) RunPass();
 }
 
 void KitWindow::Raise(const RaisedEvent& event, int x, int y) {
