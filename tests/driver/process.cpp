@@ -59,6 +59,16 @@ Process Process::Start(const LaunchOptions& options) {
   return process;
 }
 
+Process& Process::operator=(Process&& other) noexcept {
+  if (this != &other) {
+    if (IsRunning()) Terminate();
+    process_ = std::move(other.process_);
+    id_ = std::exchange(other.id_, 0);
+    error_ = other.error_;
+  }
+  return *this;
+}
+
 Process::~Process() {
   if (IsRunning()) Terminate();
 }

@@ -30,7 +30,8 @@ class Process {
 
   Process() = default;
   Process(Process&&) = default;
-  Process& operator=(Process&&) = default;
+  // A process still running here is terminated first, as on destruction.
+  Process& operator=(Process&& other) noexcept;
   ~Process();
 
   explicit operator bool() const { return static_cast<bool>(process_); }
