@@ -229,4 +229,23 @@ TEST_F(KitOnInstaller, SwitchClickFlipsItAndRunsNoHandler) {
   EXPECT_EQ(run_.Trace().Count("event 19 0"), 1u);
 }
 
+// The typed text is what the next button installs under: Chinese included,
+// and the Enter pressed in the middle of it added nothing.
+TEST_F(KitOnInstaller, EditBoxTakesTypedChineseAndEnterAddsNothing) {
+  const std::wstring folder = L"C:\\VxKit中文";
+  flow::DeleteTree(folder);
+  ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
+  flow::Click(window_, flow::kCustomInstall);
+  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k选择目录, true)) << run_.Trace().Text();
+  flow::Click(window_, flow::kEditBox);
+  PressChord({VK_CONTROL, 'A'});
+  TypeText(L"C:\\VxKit中");
+  PressKey(VK_RETURN);
+  TypeText(L"文");
+  flow::Click(window_, flow::kNext);
+  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k安装完成, true)) << run_.Trace().Text();
+  EXPECT_TRUE(FileExists(folder + L"\\Vantorix\\VxGn.cfg"));
+  flow::DeleteTree(folder);
+}
+
 }  // namespace
