@@ -90,10 +90,17 @@ class KitWindow : public LoadedWindow {
 
   void RequestPass();
   void RunPass();
+  bool SettlePendingPage(int x, int y);
   void Render();
   void PaintControl(Gdiplus::Graphics& g, int index);
   void PaintEdit(Gdiplus::Graphics& g, int index, const Rect& box);
   void MeasureEdit(int index);
+  Rect CaptionRoom(int index) const {
+    int parent = scene_.node(index).parent;
+    Rect room = parent >= 0 ? scene_.Visible(parent) : Rect{0, 0, spec_.width, spec_.height};
+    Rect box = scene_.Bounds(index);
+    return Rect{box.left, box.top, room.right() - box.left, box.height}.Intersect(room);
+  }
   size_t EditIndexAt(int index, int x);
 
   void OnMouseMove(int x, int y);
@@ -113,6 +120,9 @@ class KitWindow : public LoadedWindow {
   bool timerRunning_ = false;
   bool trackingLeave_ = false;
   bool selectingText_ = false;
+  bool droppedPress_ = false;  // its release is dropped too
+  DWORD pageChangeHandledAt_ = 0;  // tick count when a handler that changed the page returned
+  std::vector<bool> shownBeforePageChange_;
 
   // GDI+ objects go before the window's surface they may point into.
   UniqueBitmap dib_;
@@ -264,11 +274,28 @@ void KitWindow::RequestPass() {
 void KitWindow::RunPass() {
   ::KillTimer(hwnd_, kPassTimer);
   timerRunning_ = false;
+  if (scene_.HasPending()) {
+    shownBeforePageChange_.resize(scene_.size());
+    for (size_t i = 0; i < scene_.size(); ++i) shownBeforePageChange_[i] = scene_.Shown(static_cast<int>(i));
+  }
   for (int hidden : scene_.ApplyPending()) {
     if (hidden == mouse_.focused()) selectingText_ = false;
     mouse_.Forget(hidden);
   }
   Render();
+}
+
+// A press or release made while a handler changed the page waited in the
+// queue and was aimed at the page that was left. It must reach neither that
+// page (a double click would install twice) nor what the new page has in its
+// place (the finish button lies where the custom-install label was): it
+// counts only on a control that both pages show, such as a title button.
+bool KitWindow::SettlePendingPage(int x, int y) {
+  if (scene_.HasPending()) RunPass();
+  LONG madeAt = ::GetMessageTime();
+  if (pageChangeHandledAt_ == 0 || static_cast<LONG>(madeAt - pageChangeHandledAt_) > 0) return true;
+  int hit = scene_.HitTest(x, y);
+  return hit >= 0 && static_cast<size_t>(hit) < shownBeforePageChange_.size() && shownBeforePageChange_[hit];
 }
 
 void KitWindow::Render() {
@@ -282,6 +309,9 @@ void KitWindow::Render() {
       int index = static_cast<int>(i);
       if (!scene_.Shown(index)) continue;
       Rect clip = scene_.Visible(index);
+      // A check box's one-line caption may run on past its box, as far as
+      // the enclosing panel lets it, rather than lose its last characters.
+      if (scene_.kind(index) == Kind::ChoiceboxEx) clip = CaptionRoom(index);
       if (clip.empty()) continue;
       g.SetClip(ToGdi(clip));
       PaintControl(g, index);
@@ -340,7 +370,8 @@ void KitWindow::PaintControl(Gdiplus::Graphics& g, int index) {
         int height = static_cast<int>(picture->GetHeight());
         g.DrawImage(picture, box.left, box.top + (box.height - height) / 2, width, height);
       }
-      Rect text{box.left + width, box.top, box.width - width, box.height};
+      Rect room = CaptionRoom(index);
+      Rect text{box.left + width, box.top, std::max(box.width, room.right() - box.left) - width, box.height};
       if (font) PaintText(g, captions_[index], *font, *c.font, c.textColour, text, c.layout);
       break;
     }
@@ -442,9 +473,7 @@ void KitWindow::OnLeftUp(int x, int y) {
     Rect box = scene_.Bounds(e.index);
     Raise(e, x - box.left, y - box.top);
   }
-  // The handlers have returned: their page goes up now rather than at the
-  // timer, so input that waited while they ran meets the page they left up.
-  if (scene_.HasPending()) RunPass();
+  if (scene_.HasPending()) pageChangeHandledAt_ = ::GetTickCount();
 }
 
 void KitWindow::Raise(const RaisedEvent& event, int x, int y) {
@@ -531,9 +560,15 @@ LRESULT KitWindow::OnMessage(UINT message, WPARAM wp, LPARAM lp) {
       mouse_.Leave();
       RequestPass();
       return 0;
-    case WM_LBUTTONDOWN: OnLeftDown(x, y, false); return 0;
-    case WM_LBUTTONDBLCLK: OnLeftDown(x, y, true); return 0;
-    case WM_LBUTTONUP: OnLeftUp(x, y); return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      droppedPress_ = !SettlePendingPage(x, y);
+      if (!droppedPress_) OnLeftDown(x, y, message == WM_LBUTTONDBLCLK);
+      return 0;
+    case WM_LBUTTONUP:
+      if (SettlePendingPage(x, y) && !droppedPress_) OnLeftUp(x, y);
+      droppedPress_ = false;
+      return 0;
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lp) != hwnd_) {
         mouse_.CancelHold();

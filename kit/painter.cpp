@@ -137,7 +137,7 @@ void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& f
   Gdiplus::SmoothingMode old = g.GetSmoothingMode();
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   g.FillPath(&brush, &path);
-  Gdiplus::Pen outline(&brush, font.size / 14.0f);
+  Gdiplus::Pen outline(&brush, font.size / 20.0f);
   outline.SetLineJoin(Gdiplus::LineJoinRound);
   g.DrawPath(&outline, &path);
   g.SetSmoothingMode(old);
