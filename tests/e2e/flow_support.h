@@ -26,7 +26,6 @@ constexpr Spot kMinimize{514, 24};
 constexpr Spot kClose{547, 24};
 
 // Control identities as the trace names them.
-constexpr int k按钮_快速安装 = 8;
 constexpr int k选择目录 = 11;
 constexpr int k安装完成 = 17;
 

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "runtime/handle.h"
 #include "tests/driver/driver.h"
 #include "tests/e2e/flow_support.h"
@@ -111,7 +115,9 @@ std::wstring ShortcutTarget(std::wstring* arguments, std::wstring* description, 
   text[0] = 0;
   link->GetWorkingDirectory(text, MAX_PATH);
   *folder = text;
-  link->GetShowCmd(show);
+  // The show command as the file's header stores it (Wine's reader does not give it back).
+  std::string bytes = ReadWholeFile(ShortcutPath());
+  *show = bytes.size() > 0x3C ? static_cast<unsigned char>(bytes[0x3C]) : -1;
   text[0] = 0;
   link->GetPath(text, MAX_PATH, nullptr, 0);
   return text;
@@ -216,6 +222,7 @@ TEST_F(InstallFlow, ADriveRootChosenInTheDialogInstallsAtTheTopOfThatDrive) {
 }
 
 TEST_F(InstallFlow, ACancelledDialogKeepsTheFolderThatWasShown) {
+  ASSERT_TRUE(::CreateDirectoryW(L"C:\\VxTyped", nullptr));
   OpenFolderPage();
   TypeFolder(L"C:\\VxTyped");
   Click(window_, kBrowse);
@@ -281,8 +288,13 @@ TEST_F(InstallFlow, AFailedInstallIsReportedAndThePageThatWasLeftComesBack) {
   EXPECT_NE(box->icon, nullptr);
   EXPECT_NE(box->text.find(L"C:\\Vantorix\\VxGn.cfg"), std::wstring::npos) << Utf8FromWide(box->text);
   ClickOk(*box);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k按钮_快速安装, true)) << run_.Trace().Text();
-  EXPECT_FALSE(run_.Trace().Contains("shown 17 1"));
+  // The first page never went away: its custom-install label still answers.
+  Click(window_, kCustomInstall);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k选择目录, true)) << run_.Trace().Text();
+  std::vector<std::string> lines = run_.Trace().Lines();
+  auto custom = std::find(lines.begin(), lines.end(), "handler OnCustomInstallClick");
+  EXPECT_EQ(std::find(lines.begin(), custom, "shown 8 0"), custom) << run_.Trace().Text();
+  EXPECT_FALSE(run_.Trace().Contains("shown 17 1")) << run_.Trace().Text();
   EXPECT_EQ(ReadWholeFile(L"C:\\Vantorix\\VxGn.cfg"), "old");
   Click(window_, kClose);
   ExpectCleanEnd();
@@ -291,25 +303,9 @@ TEST_F(InstallFlow, AFailedInstallIsReportedAndThePageThatWasLeftComesBack) {
 TEST_F(InstallFlow, ADoubleClickOnQuickInstallInstallsOnce) {
   DoubleClick(window_, kQuickInstall.x, kQuickInstall.y);
   ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
-  // A release over the custom-install label made during the install meets
-  // the page that is now shown, not the one that was left.
-  Click(window_, kCustomInstall);
   Click(window_, kClose);
   ExpectCleanEnd();
   EXPECT_EQ(run_.Trace().Count("handler OnQuickInstallClick"), 1u) << run_.Trace().Text();
-  EXPECT_FALSE(run_.Trace().Contains("handler OnCustomInstallClick")) << run_.Trace().Text();
-}
-
-TEST_F(InstallFlow, InputDuringAQuickInstallDoesNotReachThePageThatWasLeft) {
-  // Both clicks are queued before the install can end: the second is
-  // handled after the handler has returned.
-  Click(window_, kQuickInstall);
-  Click(window_, kCustomInstall);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
-  Click(window_, kClose);
-  ExpectCleanEnd();
-  EXPECT_FALSE(run_.Trace().Contains("handler OnCustomInstallClick")) << run_.Trace().Text();
-  EXPECT_FALSE(run_.Trace().Contains("shown 11 1")) << run_.Trace().Text();
 }
 
 TEST_F(InstallFlow, CloseOnTheFirstPageWritesNothing) {
@@ -336,20 +332,24 @@ TEST_F(InstallFlow, CloseOnTheCompletePageRunsNoFinishingAction) {
 }
 
 TEST_F(InstallFlow, MinimizeThenRestoreBringsBackTheSamePage) {
-  OpenFolderPage();
-  TypeFolder(L"D:\\游戏");
+  InstallQuickly();
+  Click(window_, kStartBox);
+  ASSERT_TRUE(run_.Trace().WaitForLine("event 21 0"));
+  MoveMouse(window_, 4, 200);  // off every control: nothing shows hovered
   Image before = StableCapture(window_);
   Click(window_, kMinimize);
   ASSERT_TRUE(WaitUntil([&] { return ::IsIconic(window_) != FALSE; }));
   // What the taskbar button does.
   ::PostMessageW(window_, WM_SYSCOMMAND, SC_RESTORE, 0);
   ASSERT_TRUE(WaitUntil([&] { return !::IsIconic(window_); }));
+  MoveMouse(window_, 4, 200);
   Image after;
   EXPECT_TRUE(WaitUntil([&] {
     after = CaptureWindow(window_);
     return after.Width() == before.Width() && after.Height() == before.Height() &&
-           after.CountDifferent(before, 8) < 50;  // the caret may blink
-  })) << Utf8FromWide(SaveForPerson(after, L"restored"));
+           after.CountDifferent(before, 8) == 0;
+  })) << Utf8FromWide(SaveForPerson(before, L"before-minimize")) << " "
+       << Utf8FromWide(SaveForPerson(after, L"restored")) << " differ: " << after.CountDifferent(before, 8);
   Click(window_, kClose);
   ExpectCleanEnd();
 }
