@@ -34,7 +34,14 @@ bool ShowsTheWindowsTexts(const wchar_t* face) {
   return true;
 }
 
+// Common faces with Chinese and Latin glyphs, tried before the slow walk
+// through every installed face.
+constexpr const wchar_t* kLikelyFaces[] = {L"Microsoft YaHei", L"SimSun", L"SimHei", L"WenQuanYi Micro Hei",
+                                           L"Noto Sans CJK SC", L"Source Han Sans SC"};
+
 std::wstring ChineseFallback() {
+  for (const wchar_t* face : kLikelyFaces)
+    if (FaceExists(face) && ShowsTheWindowsTexts(face)) return face;
   Gdiplus::InstalledFontCollection installed;
   int count = installed.GetFamilyCount();
   std::vector<Gdiplus::FontFamily> families(count > 0 ? count : 0);

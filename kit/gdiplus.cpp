@@ -21,6 +21,13 @@ std::unique_ptr<Gdiplus::Bitmap> NewCanvas(int width, int height) {
   return bitmap;
 }
 
+ComPtr<IStream> MemoryStream(const void* bytes, size_t size) {
+  ComPtr<IStream> stream;
+  if (bytes && size > 0 && size <= 0x7FFFFFFF)
+    *stream.put() = ::SHCreateMemStream(static_cast<const BYTE*>(bytes), static_cast<UINT>(size));
+  return stream;
+}
+
 }  // namespace
 
 bool StartGdiplus() {
@@ -35,9 +42,7 @@ bool StartGdiplus() {
 }
 
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
-  if (!bytes || size == 0 || size > 0x7FFFFFFF) return nullptr;
-  ComPtr<IStream> stream;
-  *stream.put() = ::SHCreateMemStream(static_cast<const BYTE*>(bytes), static_cast<UINT>(size));
+  ComPtr<IStream> stream = MemoryStream(bytes, size);
   if (!stream) return nullptr;
   // The decoder reads from the stream for as long as it lives: copy the pixels
   // out so that nothing depends on the stream afterwards.
@@ -57,7 +62,8 @@ std::unique_ptr<Gdiplus::Bitmap> StretchPicture(Gdiplus::Bitmap& picture, int wi
   if (!out) return nullptr;
   Gdiplus::Graphics g(out.get());
   g.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
-  g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBicubic);
+  // Bilinear with prefiltering: as smooth as bicubic for a downscale, and quicker.
+  g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
   g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
   // Mirrored edges keep the border pixels from fading into transparency.
   Gdiplus::ImageAttributes attributes;
@@ -65,6 +71,15 @@ std::unique_ptr<Gdiplus::Bitmap> StretchPicture(Gdiplus::Bitmap& picture, int wi
   g.DrawImage(&picture, Gdiplus::Rect(0, 0, width, height), 0, 0, static_cast<INT>(picture.GetWidth()),
               static_cast<INT>(picture.GetHeight()), Gdiplus::UnitPixel, &attributes);
   return out;
+}
+
+
+std::unique_ptr<Gdiplus::Bitmap> DecodeStretched(const void* bytes, size_t size, int width, int height) {
+  ComPtr<IStream> stream = MemoryStream(bytes, size);
+  if (!stream) return nullptr;
+  Gdiplus::Bitmap decoded(stream.get());
+  if (decoded.GetLastStatus() != Gdiplus::Ok) return nullptr;
+  return StretchPicture(decoded, width, height);
 }
 
 }  // namespace kit

@@ -17,5 +17,7 @@ bool StartGdiplus();
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size);
 // A copy of picture stretched to exactly width by height, each axis on its own.
 std::unique_ptr<Gdiplus::Bitmap> StretchPicture(Gdiplus::Bitmap& picture, int width, int height);
+// Both at once, without a full-size copy in between; null when it cannot decode.
+std::unique_ptr<Gdiplus::Bitmap> DecodeStretched(const void* bytes, size_t size, int width, int height);
 
 }  // namespace kit

@@ -255,8 +255,7 @@ void KitWindow::WriteProperty(int control, int number, const PropertyValue& valu
     picture_.reset(value.block ? CopyBlock(value.block) : nullptr);
     background_.reset();
     if (picture_ && picture_->length) {
-      std::unique_ptr<Gdiplus::Bitmap> decoded = DecodePicture(picture_->Bytes(), picture_->length);
-      if (decoded) background_ = StretchPicture(*decoded, spec_.width, spec_.height);
+      background_ = DecodeStretched(picture_->Bytes(), picture_->length, spec_.width, spec_.height);
     }
   } else {
     return;

@@ -45,8 +45,7 @@ Image ExpectedBackground(int k) {
   Image out;
   const ByteBlock* block = BackgroundPictureBlock(k);
   if (!block || !kit::StartGdiplus()) return out;
-  auto decoded = kit::DecodePicture(block->Bytes(), block->length);
-  auto stretched = decoded ? kit::StretchPicture(*decoded, kWidth, kHeight) : nullptr;
+  auto stretched = kit::DecodeStretched(block->Bytes(), block->length, kWidth, kHeight);
   if (!stretched) return out;
   out = Image(kWidth, kHeight);
   for (int y = 0; y < kHeight; ++y)

@@ -128,9 +128,9 @@ TEST_F(KitWindowTest, CheckBoxClickTogglesAndRaisesItsClickButWritesRaiseNothing
   EXPECT_EQ(window->ReadProperty(kCheck, 10).integer, 1);
 }
 
-// Clicks handed straight to the window procedure: Wine's SendMessage may
-// dispatch a due timer first, which would run the pass before the click.
-TEST_F(KitWindowTest, VisibilityWritesTakeEffectAtThePass) {
+// Clicks handed straight to the window procedure. A write waits for a pass,
+// which comes with the timer or, at the latest, before the next press.
+TEST_F(KitWindowTest, VisibilityWritesReachTheMouseAtThePass) {
   window->Show();
   HWND hwnd = window->Handle();
   auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
@@ -139,27 +139,20 @@ TEST_F(KitWindowTest, VisibilityWritesTakeEffectAtThePass) {
     ::CallWindowProcW(procedure, hwnd, WM_LBUTTONUP, 0, MAKELPARAM(30, 110));
   };
   g_panelButtonClicks = g_labelReleases = 0;
-  window->WriteProperty(kPanel, 10, PropertyValue::Integer(1));
   click();
-  EXPECT_EQ(g_panelButtonClicks, 0);
   EXPECT_EQ(g_labelReleases, 1);
-  EXPECT_TRUE(PumpUntil([&] {
-    click();
-    return g_panelButtonClicks > 0;
-  }));
+  window->WriteProperty(kPanel, 10, PropertyValue::Integer(1));
+  EXPECT_EQ(window->ReadProperty(kPanel, 10).integer, 1);
+  click();
   EXPECT_EQ(g_panelButtonClicks, 1);
+  EXPECT_EQ(g_labelReleases, 1);
 
   window->WriteProperty(kPanel, 10, PropertyValue::Integer(0));
-  click();
-  EXPECT_EQ(g_panelButtonClicks, 2);
-  int releases = g_labelReleases;
   EXPECT_TRUE(PumpUntil([&] {
     click();
-    return g_labelReleases > releases;
+    return g_labelReleases > 1;
   }));
-  int clicks = g_panelButtonClicks;
-  click();
-  EXPECT_EQ(g_panelButtonClicks, clicks);  // hidden: it catches nothing
+  EXPECT_EQ(g_panelButtonClicks, 1);  // hidden: it catches nothing
 }
 
 TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
