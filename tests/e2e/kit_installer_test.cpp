@@ -228,6 +228,32 @@ TEST_F(KitOnInstaller, SwitchClickFlipsItAndRunsNoHandler) {
   EXPECT_EQ(run_.Trace().Count("event 19 0"), 1u);
 }
 
+// Pixels of the custom-install label's text in the colour, within 40 per channel.
+int LinkPixels(HWND window, Color colour) {
+  Image shot = CaptureWindow(window);
+  int n = 0;
+  for (int y = 330; y < 355; ++y)
+    for (int x = 465; x < 550; ++x) n += ColorNear(shot.Pixel(x, y), colour, 40);
+  return n;
+}
+
+TEST_F(KitOnInstaller, LinkLabelTakesItsHoverAndPressedColours) {
+  const Color green{0, 255, 0}, red{255, 0, 0}, orange{255, 128, 0};
+  MoveMouse(window_, 300, 100);
+  EXPECT_TRUE(WaitUntil([&] { return LinkPixels(window_, green) > 20 && LinkPixels(window_, red) == 0; }));
+  MoveMouse(window_, flow::kCustomInstall.x, flow::kCustomInstall.y);
+  EXPECT_TRUE(WaitUntil([&] { return LinkPixels(window_, red) > 20 && LinkPixels(window_, green) == 0; }))
+      << Utf8FromWide(SaveForPerson(CaptureWindow(window_), L"kit_link_hover"));
+  PressLeft(window_, flow::kCustomInstall.x, flow::kCustomInstall.y);
+  EXPECT_TRUE(WaitUntil([&] { return LinkPixels(window_, orange) > 20 && LinkPixels(window_, red) == 0; }))
+      << Utf8FromWide(SaveForPerson(CaptureWindow(window_), L"kit_link_pressed"));
+  // Released outside it: nothing runs, and the colour goes back.
+  ReleaseLeft(window_, 300, 100);
+  EXPECT_TRUE(WaitUntil([&] { return LinkPixels(window_, green) > 20 && LinkPixels(window_, orange) == 0; }))
+      << Utf8FromWide(SaveForPerson(CaptureWindow(window_), L"kit_link_left"));
+  EXPECT_FALSE(run_.Trace().Contains("event 22 5"));
+}
+
 // The typed text is what the next button installs under: Chinese included,
 // and the Enter pressed in the middle of it added nothing.
 TEST_F(KitOnInstaller, EditBoxTakesTypedChineseAndEnterAddsNothing) {
