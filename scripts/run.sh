@@ -1,14 +1,7 @@
 #!/usr/bin/env bash
 # Builds the installer and starts it under Wine: on the person's display if
 # there is one, else under a private Xvfb, saving a screenshot of the window.
-set -euo pipefail
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
-
-"$ROOT/scripts/deps.sh"
-source "$ROOT/scripts/build.sh"
-source "$ROOT/scripts/xvfb.sh"
-source "$ROOT/scripts/wine-env.sh"
+source "$(dirname "$0")/common.sh"
 
 vx_build i686 VantorixSetup
 exe="$BUILD_DIR/i686/app/VantorixSetup.exe"
@@ -25,11 +18,7 @@ if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   exec "$WINELOADER" "$exe"
 fi
 
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  vx_stop_xvfb
-}
-trap cleanup EXIT
+trap vx_cleanup EXIT
 vx_start_xvfb
 "$WINELOADER" "$exe" &
 # The window is up once X knows it by its title.

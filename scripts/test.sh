@@ -1,13 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test under Wine in a private Xvfb.
-set -euo pipefail
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
-
-"$ROOT/scripts/deps.sh"
-source "$ROOT/scripts/build.sh"
-source "$ROOT/scripts/xvfb.sh"
-source "$ROOT/scripts/wine-env.sh"
+source "$(dirname "$0")/common.sh"
 
 # The product is always the 32-bit build; it is built with its tests.
 vx_build i686
@@ -16,11 +9,7 @@ if [ "$VX_TEST_ARCH" != i686 ]; then
   vx_build "$VX_TEST_ARCH"
 fi
 
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  vx_stop_xvfb
-}
-trap cleanup EXIT
+trap vx_cleanup EXIT
 
 vx_start_xvfb
 vx_wine_prefix
