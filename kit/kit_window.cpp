@@ -12,6 +12,7 @@
 #include "kit/gdiplus.h"
 #include "kit/mouse_behaviour.h"
 #include "kit/painter.h"
+#include "kit/property_numbers.h"
 #include "kit/scene.h"
 #include "runtime/block.h"
 #include "runtime/handle.h"
@@ -25,18 +26,9 @@ constexpr UINT_PTR kPassTimer = 1;
 constexpr UINT kPassMilliseconds = 20;
 constexpr wchar_t kClassName[] = L"VantorixKitWindow";
 
-enum PropertyNumber : int {
-  kEditText = 8,
-  kTicked = 10,
-  kPanelVisible = 10,
-  kWindowPicture = 11,
-  kButtonVisible = 12,
-  kLabelVisible = 15,
-};
-
 int VisibleFlagNumber(Kind kind) {
   switch (kind) {
-    case Kind::ShapeframeEx: return kPanelVisible;
+    case Kind::ShapeframeEx: return kShapeframeVisible;
     case Kind::ButtonEx: return kButtonVisible;
     case Kind::LabelEx: return kLabelVisible;
     default: return -1;
@@ -224,12 +216,12 @@ PropertyValue KitWindow::ReadProperty(int control, int number) {
   if (i < 0) return {};
   Kind kind = scene_.kind(i);
   if (number == VisibleFlagNumber(kind)) return PropertyValue::Integer(scene_.OwnVisible(i) ? 1 : 0);
-  if (kind == Kind::ChoiceboxEx && number == kTicked) return PropertyValue::Integer(scene_.node(i).ticked ? 1 : 0);
+  if (kind == Kind::ChoiceboxEx && number == kChoiceboxTicked) return PropertyValue::Integer(scene_.node(i).ticked ? 1 : 0);
   PropertyValue value;
-  if (kind == Kind::EditboxEx && number == kEditText) {
+  if (kind == Kind::EditboxEx && number == kEditboxText) {
     value.kind = PropertyValue::Kind::Text;
     value.text = TextFromWide(edits_[i].text.text().c_str());
-  } else if (kind == Kind::WindowEx && number == kWindowPicture) {
+  } else if (kind == Kind::WindowEx && number == kWindowExPicture) {
     value.kind = PropertyValue::Kind::Block;
     value.block = picture_ && picture_->length ? CopyBlock(picture_.get()) : nullptr;
   }
@@ -247,11 +239,11 @@ void KitWindow::WriteProperty(int control, int number, const PropertyValue& valu
   Kind kind = scene_.kind(i);
   if (number == VisibleFlagNumber(kind)) {
     scene_.RequestVisible(i, value.integer != 0);
-  } else if (kind == Kind::ChoiceboxEx && number == kTicked) {
+  } else if (kind == Kind::ChoiceboxEx && number == kChoiceboxTicked) {
     scene_.SetTicked(i, value.integer != 0);
-  } else if (kind == Kind::EditboxEx && number == kEditText) {
+  } else if (kind == Kind::EditboxEx && number == kEditboxText) {
     edits_[i].text.Set(WideFromText(TextOrEmpty(value.text)));
-  } else if (kind == Kind::WindowEx && number == kWindowPicture) {
+  } else if (kind == Kind::WindowEx && number == kWindowExPicture) {
     picture_.reset(value.block ? CopyBlock(value.block) : nullptr);
     background_.reset();
     if (picture_ && picture_->length) {

@@ -43,7 +43,7 @@ struct NullInvalid {
 };
 inline void CloseKernel(HANDLE h) { ::CloseHandle(h); }
 inline void DeleteGdi(HGDIOBJ h) { ::DeleteObject(h); }
-inline void DeleteBitmap(HBITMAP h) { ::DeleteObject(h); }
+inline void DeleteBitmapHandle(HBITMAP h) { ::DeleteObject(h); }
 inline void DeleteMemoryDc(HDC h) { ::DeleteDC(h); }
 inline void ReleaseScreenDc(HDC h) { ::ReleaseDC(nullptr, h); }
 inline void KillWindow(HWND h) { ::DestroyWindow(h); }
@@ -57,7 +57,7 @@ struct FileTraits {
 using UniqueHandle = UniqueResource<handle_detail::NullInvalid<HANDLE, handle_detail::CloseKernel>>;
 using UniqueFileHandle = UniqueResource<handle_detail::FileTraits>;
 using UniqueGdiObject = UniqueResource<handle_detail::NullInvalid<HGDIOBJ, handle_detail::DeleteGdi>>;
-using UniqueBitmap = UniqueResource<handle_detail::NullInvalid<HBITMAP, handle_detail::DeleteBitmap>>;
+using UniqueBitmap = UniqueResource<handle_detail::NullInvalid<HBITMAP, handle_detail::DeleteBitmapHandle>>;
 using UniqueMemoryDc = UniqueResource<handle_detail::NullInvalid<HDC, handle_detail::DeleteMemoryDc>>;
 using ScreenDc = UniqueResource<handle_detail::NullInvalid<HDC, handle_detail::ReleaseScreenDc>>;
 using UniqueWindow = UniqueResource<handle_detail::NullInvalid<HWND, handle_detail::KillWindow>>;

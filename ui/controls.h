@@ -1,6 +1,7 @@
 #pragma once
 // Identities of the installer window and its 23 controls, in creation order
 // (which is also their stacking order, 窗口EX1 at the bottom).
+#include "kit/property_numbers.h"
 #include "runtime/properties.h"
 
 constexpr int kInstallerWindow = 1;
@@ -35,12 +36,3 @@ constexpr int kControlCount = 23;
 constexpr ControlRef Ref(InstallerControl control) { return {kInstallerWindow, control}; }
 constexpr ControlRef kInstallerWindowRef{kInstallerWindow, kWindowItself};
 
-// The kit's property numbers that the handlers use.
-enum : int {
-  kEditboxText = 8,
-  kChoiceboxTicked = 10,
-  kShapeframeVisible = 10,
-  kWindowExPicture = 11,
-  kButtonVisible = 12,
-  kLabelVisible = 15,
-};
