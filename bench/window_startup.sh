@@ -3,21 +3,10 @@
 # shown, against a program that only opens a 571x375 window, side by side in
 # one run under Wine. Prints both medians and their ratio.
 #   bash bench/window_startup.sh [rounds]
-set -euo pipefail
-ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
-
-"$ROOT/scripts/deps.sh"
-source "$ROOT/scripts/build.sh"
-source "$ROOT/scripts/xvfb.sh"
-source "$ROOT/scripts/wine-env.sh"
+source "$(dirname "$0")/../scripts/common.sh"
 
 vx_build "$VX_TEST_ARCH" bench_window_startup
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  vx_stop_xvfb
-}
-trap cleanup EXIT
+trap vx_cleanup EXIT
 vx_start_xvfb
 vx_wine_prefix
 "$WINELOADER" "$BUILD_DIR/$VX_TEST_ARCH/tests/kit/bench_window_startup.exe" "${1:-9}"

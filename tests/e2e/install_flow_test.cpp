@@ -95,6 +95,28 @@ class InstallFlow : public ::testing::Test {
     PressDialogButton(dialog, L"OK");
   }
 
+  enum class Answer { FirstFolderOfC, DriveC, Cancel };
+  // Opens the folder dialog with the browse button and answers it; the
+  // installer window must be disabled meanwhile and enabled again after.
+  void Browse(Answer answer) {
+    Click(window_, kBrowse);
+    HWND dialog = WaitForBrowseDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(::IsWindowEnabled(window_)) << "the installer takes input while the dialog is open";
+    if (answer == Answer::Cancel)
+      PressDialogButton(dialog, L"Cancel");
+    else
+      ChooseInDialog(dialog, answer == Answer::FirstFolderOfC);
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog) || !::IsWindowVisible(dialog); }));
+    EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(window_) && ::GetForegroundWindow() == window_; }));
+  }
+
+  void NextThenExpectTreeUnder(const std::wstring& root) {
+    Click(window_, kNext);
+    ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+    ExpectTreeUnder(root);
+  }
+
   InstallerRun run_;
   HWND window_ = nullptr;
 };
@@ -181,17 +203,8 @@ TEST_F(InstallFlow, FinishWithEveryBoxUntickedOnlyEnds) {
 TEST_F(InstallFlow, CustomInstallUnderAFolderChosenInTheDialog) {
   ASSERT_TRUE(::CreateDirectoryW(L"C:\\!Vx Chosen", nullptr));
   OpenFolderPage();
-  Click(window_, kBrowse);
-  HWND dialog = WaitForBrowseDialog();
-  ASSERT_NE(dialog, nullptr);
-  EXPECT_FALSE(::IsWindowEnabled(window_)) << "the installer takes input while the dialog is open";
-  ChooseInDialog(dialog, true);
-  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(dialog) || !::IsWindowVisible(dialog); }));
-  EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(window_) && ::GetForegroundWindow() == window_; }));
-
-  Click(window_, kNext);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
-  ExpectTreeUnder(L"C:\\!Vx Chosen");
+  Browse(Answer::FirstFolderOfC);
+  NextThenExpectTreeUnder(L"C:\\!Vx Chosen");
   EXPECT_FALSE(AnyProductFileUnder(L"C:"));
   Click(window_, kWebsiteBox);
   ASSERT_TRUE(run_.Trace().WaitForLine("event 23 0"));
@@ -209,14 +222,8 @@ TEST_F(InstallFlow, CustomInstallUnderAFolderChosenInTheDialog) {
 
 TEST_F(InstallFlow, ADriveRootChosenInTheDialogInstallsAtTheTopOfThatDrive) {
   OpenFolderPage();
-  Click(window_, kBrowse);
-  HWND dialog = WaitForBrowseDialog();
-  ASSERT_NE(dialog, nullptr);
-  ChooseInDialog(dialog, false);
-  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(window_); }));
-  Click(window_, kNext);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
-  ExpectTreeUnder(L"C:");
+  Browse(Answer::DriveC);
+  NextThenExpectTreeUnder(L"C:");
   Click(window_, kClose);
   ExpectCleanEnd();
 }
@@ -225,14 +232,8 @@ TEST_F(InstallFlow, ACancelledDialogKeepsTheFolderThatWasShown) {
   ASSERT_TRUE(::CreateDirectoryW(L"C:\\VxTyped", nullptr));
   OpenFolderPage();
   TypeFolder(L"C:\\VxTyped");
-  Click(window_, kBrowse);
-  HWND dialog = WaitForBrowseDialog();
-  ASSERT_NE(dialog, nullptr);
-  PressDialogButton(dialog, L"Cancel");
-  ASSERT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(window_); }));
-  Click(window_, kNext);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
-  ExpectTreeUnder(L"C:\\VxTyped");
+  Browse(Answer::Cancel);
+  NextThenExpectTreeUnder(L"C:\\VxTyped");
   Click(window_, kClose);
   ExpectCleanEnd();
 }
@@ -241,9 +242,7 @@ TEST_F(InstallFlow, TheNextButtonInstallsWhereTheBoxSaysAndTheProgramStartsFromT
   ASSERT_TRUE(::CreateDirectoryW(L"C:\\VxTyped", nullptr));
   OpenFolderPage();
   TypeFolder(L"C:\\VxTyped");
-  Click(window_, kNext);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
-  ExpectTreeUnder(L"C:\\VxTyped");
+  NextThenExpectTreeUnder(L"C:\\VxTyped");
   for (Spot box : {kShortcutBox, kWebsiteBox}) Click(window_, box);
   ASSERT_TRUE(run_.Trace().WaitForLine("event 23 0"));
   Click(window_, kFinish);
