@@ -11,5 +11,8 @@ vx_build() {
   local targets=()
   local t
   for t in "$@"; do targets+=(--target "$t"); done
-  cmake --build "$dir" -j "$(nproc)" "${targets[@]}" -- --no-print-directory -s
+  # Progress lines only: warnings, errors and the generators' own notes stay.
+  cmake --build "$dir" -j "$(nproc)" "${targets[@]}" -- --no-print-directory -s 2>&1 |
+    { grep -v -E '^\[ *[0-9]+%\] (Built target|Building|Linking|Generating)' || true; }
+  return "${PIPESTATUS[0]}"
 }
