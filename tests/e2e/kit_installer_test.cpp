@@ -228,6 +228,30 @@ TEST_F(KitOnInstaller, SwitchClickFlipsItAndRunsNoHandler) {
   EXPECT_EQ(run_.Trace().Count("event 19 0"), 1u);
 }
 
+// A press on the notice released over the quick-install button: that button's
+// release event only, and so its handler; no click event anywhere.
+TEST_F(KitOnInstaller, AReleaseOverAButtonAfterAPressElsewhereRaisesOnlyItsReleaseEvent) {
+  PressLeft(window_, 300, 170);  // inside 公告
+  ReleaseLeft(window_, flow::kQuickInstall.x, flow::kQuickInstall.y);
+  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k安装完成, true)) << run_.Trace().Text();
+  std::vector<std::string> events;
+  for (const std::string& line : run_.Trace().Lines())
+    if (line.rfind("event ", 0) == 0) events.push_back(line);
+  EXPECT_EQ(events, std::vector<std::string>{"event 8 5"}) << run_.Trace().Text();
+}
+
+// The second press of a double click records no press: one click event,
+// two release events.
+TEST_F(KitOnInstaller, ADoubleClickOnASwitchClicksOnceAndReleasesTwice) {
+  flow::Click(window_, flow::kQuickInstall);
+  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k安装完成, true)) << run_.Trace().Text();
+  DoubleClick(window_, flow::kShortcutBox.x, flow::kShortcutBox.y);
+  ASSERT_TRUE(run_.Trace().WaitForLine("event 19 5", kDefaultTimeout, 2)) << run_.Trace().Text();
+  EXPECT_EQ(run_.Trace().Count("event 19 0"), 1u) << run_.Trace().Text();
+  EXPECT_TRUE(WaitUntil([&] { return SwitchIsOff(window_); }))
+      << Utf8FromWide(SaveForPerson(CaptureWindow(window_), L"kit_switch_double"));
+}
+
 // Pixels of the custom-install label's text in the colour, within 40 per channel.
 int LinkPixels(HWND window, Color colour) {
   Image shot = CaptureWindow(window);
