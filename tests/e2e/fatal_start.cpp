@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "runtime/block_array.h"
 #include "runtime/end.h"
+#include "runtime/properties.h"
 #include "runtime/startup.h"
 #include "runtime/trace.h"
 
@@ -32,6 +33,8 @@ int StartAndFail() {
   if (!std::strcmp(g_case, "create-fails")) LoadStartWindow(kDescribedWindow);
   if (!std::strcmp(g_case, "index-above")) ArrayEntry(BackgroundPictures, 4);
   if (!std::strcmp(g_case, "index-below")) ArrayEntry(BackgroundPictures, 0);
+  if (!std::strcmp(g_case, "property-undescribed")) WriteControlProperty({kUndescribedWindow, 1}, 12, 0);
+  if (!std::strcmp(g_case, "property-not-loaded")) ReadControlProperty({kDescribedWindow, 1}, 12);
   if (!std::strcmp(g_case, "end")) EndProgram(0);
   VX_TRACE("no failure for case '%s'", g_case);
   return 0;

@@ -102,6 +102,10 @@ const FatalCase kFatalCases[] = {
      L"运行时出错!\r\n\r\n错误代码：1\r\n\r\n错误信息：数组成员引用下标超出定义范围\r\n"},
     {"IndexBelowOne", L"index-below", 4,
      L"运行时出错!\r\n\r\n错误代码：4\r\n\r\n错误信息：数组成员引用下标必须大于等于1\r\n"},
+    {"PropertyOfAnUndescribedWindow", L"property-undescribed", 0,
+     L"运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n"},
+    {"PropertyOfAWindowNotLoaded", L"property-not-loaded", 0,
+     L"运行时出错!\r\n\r\n错误信息：指定窗口尚未载入\r\n"},
 };
 
 class FatalError : public ::testing::TestWithParam<FatalCase> {};
