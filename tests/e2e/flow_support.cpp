@@ -8,6 +8,11 @@
 
 namespace flow {
 
+namespace {
+// Where these tests install; each is removed before and after a test.
+const std::wstring kInstallRoots[] = {L"C:\\Vantorix", L"C:\\!Vx Chosen", L"C:\\VxTyped"};
+}  // namespace
+
 void DeleteTree(const std::wstring& path) {
   DWORD attributes = ::GetFileAttributesW(path.c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) return;
@@ -28,14 +33,24 @@ void DeleteTree(const std::wstring& path) {
   ::RemoveDirectoryW(path.c_str());
 }
 
-void KillProcessesNamed(const wchar_t* exeName) {
+void KillInstalledPrograms() {
   UniqueHandle snapshot(::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0));
   PROCESSENTRY32W entry{};
   entry.dwSize = sizeof entry;
   for (BOOL more = ::Process32FirstW(snapshot.get(), &entry); more; more = ::Process32NextW(snapshot.get(), &entry)) {
-    if (_wcsicmp(entry.szExeFile, exeName) != 0) continue;
-    UniqueHandle process(::OpenProcess(PROCESS_TERMINATE | SYNCHRONIZE, FALSE, entry.th32ProcessID));
+    if (_wcsicmp(entry.szExeFile, L"VxBox.exe") != 0) continue;
+    UniqueHandle process(
+        ::OpenProcess(PROCESS_TERMINATE | PROCESS_QUERY_LIMITED_INFORMATION | SYNCHRONIZE, FALSE, entry.th32ProcessID));
     if (!process) continue;
+    // Only copies started from these tests' install folders: other tests run
+    // the sample program from folders of their own at the same time.
+    wchar_t image[MAX_PATH] = {};
+    DWORD size = MAX_PATH;
+    if (!::QueryFullProcessImageNameW(process.get(), 0, image, &size)) continue;
+    std::wstring path = image;
+    bool ours = false;
+    for (const std::wstring& root : kInstallRoots) ours |= _wcsnicmp(path.c_str(), root.c_str(), root.size()) == 0;
+    if (!ours) continue;
     ::TerminateProcess(process.get(), 0);
     ::WaitForSingleObject(process.get(), 10000);
   }
@@ -57,10 +72,8 @@ std::wstring InstallerFolder() {
 }
 
 void CleanInstallTargets() {
-  KillProcessesNamed(L"VxBox.exe");
-  DeleteTree(L"C:\\Vantorix");
-  DeleteTree(L"C:\\!Vx Chosen");
-  DeleteTree(L"C:\\VxTyped");
+  KillInstalledPrograms();
+  for (const std::wstring& root : kInstallRoots) DeleteTree(root);
   ::DeleteFileW(ShortcutPath().c_str());
   driver::ClearOpenedLog();
 }

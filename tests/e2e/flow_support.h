@@ -35,7 +35,8 @@ inline void Click(HWND window, Spot spot) { driver::Click(window, spot.x, spot.y
 // copies of the installed program.
 void CleanInstallTargets();
 void DeleteTree(const std::wstring& path);
-void KillProcessesNamed(const wchar_t* exeName);
+// Ends the installed program wherever these tests installed it.
+void KillInstalledPrograms();
 
 std::wstring DesktopFolder();  // with no trailing backslash
 std::wstring ShortcutPath();   // the desktop's Vantorix.lnk
