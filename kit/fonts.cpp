@@ -68,14 +68,14 @@ std::wstring ResolveFace(const wchar_t* face) {
   return FaceExists(face) ? std::wstring(face) : defaultFace;
 }
 
-const TextFont& FontCache::Get(const FontSpec& spec) {
-  TextFont& f = fonts_[&spec];
+const TextFont& FontCache::Get(const FontDescriptor& description) {
+  TextFont& f = fonts_[&description];
   if (!f.font) {
-    std::wstring face = ResolveFace(spec.face);
+    std::wstring face = ResolveFace(description.face);
     f.family = std::make_unique<Gdiplus::FontFamily>(face.c_str());
-    f.size = spec.size < 1 ? 12.0f : static_cast<float>(spec.size);
-    f.thickened = (spec.style & kBold) && (!spec.face || face != spec.face);
-    f.style = spec.style & 15 & (f.thickened ? ~kBold : 15);
+    f.size = description.size < 1 ? 12.0f : static_cast<float>(description.size);
+    f.thickened = (description.style & kBold) && (!description.face || face != description.face);
+    f.style = description.style & 15 & (f.thickened ? ~kBold : 15);
     f.font = std::make_unique<Gdiplus::Font>(f.family.get(), f.size, f.style, Gdiplus::UnitPixel);
   }
   return f;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "kit/gdiplus.h"
-#include "kit/spec.h"
+#include "kit/description.h"
 
 namespace kit {
 
@@ -29,10 +29,10 @@ struct TextFont {
 
 class FontCache {
  public:
-  const TextFont& Get(const FontSpec& spec);
+  const TextFont& Get(const FontDescriptor& description);
 
  private:
-  std::map<const FontSpec*, TextFont> fonts_;
+  std::map<const FontDescriptor*, TextFont> fonts_;
 };
 
 }  // namespace kit

@@ -44,15 +44,16 @@ struct EditState {
 
 class KitWindow : public LoadedWindow {
  public:
-  explicit KitWindow(const WindowSpec& spec) : spec_(spec), scene_(spec), mouse_(scene_), position_(spec.position) {
-    for (size_t i = 0; i < spec.controlCount; ++i) {
-      const char* caption = spec.controls[i].caption;
+  explicit KitWindow(const WindowDescription& description)
+      : description_(description), scene_(description), mouse_(scene_), position_(description.position) {
+    for (size_t i = 0; i < description.controlCount; ++i) {
+      const char* caption = description.controls[i].caption;
       captions_.push_back(caption ? WideFromText(caption) : std::wstring());
     }
-    edits_.resize(spec.controlCount);
-    stretched_.resize(spec.controlCount);
-    for (size_t i = 0; i < spec.controlCount; ++i)
-      if (spec.controls[i].kind == Kind::EditboxEx) edits_[i].text.Set(captions_[i]);
+    edits_.resize(description.controlCount);
+    stretched_.resize(description.controlCount);
+    for (size_t i = 0; i < description.controlCount; ++i)
+      if (description.controls[i].kind == Kind::EditboxEx) edits_[i].text.Set(captions_[i]);
   }
   ~KitWindow() override {
     if (hwnd_) {
@@ -68,7 +69,7 @@ class KitWindow : public LoadedWindow {
   PropertyValue ReadProperty(int control, int number) override;
   void WriteProperty(int control, int number, const PropertyValue& value) override;
   void RaiseCreated() override {
-    if (spec_.onCreated) spec_.onCreated();
+    if (description_.onCreated) description_.onCreated();
   }
   void Show() override;
 
@@ -89,7 +90,7 @@ class KitWindow : public LoadedWindow {
   void MeasureEdit(int index);
   Rect CaptionRoom(int index) const {
     int parent = scene_.node(index).parent;
-    Rect room = parent >= 0 ? scene_.Visible(parent) : Rect{0, 0, spec_.width, spec_.height};
+    Rect room = parent >= 0 ? scene_.Visible(parent) : Rect{0, 0, description_.width, description_.height};
     Rect box = scene_.Bounds(index);
     return Rect{box.left, box.top, room.right() - box.left, box.height}.Intersect(room);
   }
@@ -103,7 +104,7 @@ class KitWindow : public LoadedWindow {
   void OnChar(wchar_t ch);
   EditState* FocusedEdit() { return mouse_.focused() >= 0 ? &edits_[mouse_.focused()] : nullptr; }
 
-  const WindowSpec& spec_;
+  const WindowDescription& description_;
   Scene scene_;
   MouseBehaviour mouse_;
   std::vector<std::wstring> captions_;
@@ -144,11 +145,11 @@ bool KitWindow::Create() {
   if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
 
   // Integer division rounds towards zero, also for a screen narrower than the window.
-  int x = (::GetSystemMetrics(SM_CXSCREEN) - spec_.width) / 2;
-  int y = (::GetSystemMetrics(SM_CYSCREEN) - spec_.height) / 2;
-  hwnd_ = ::CreateWindowExW(WS_EX_APPWINDOW, kClassName, spec_.title,
-                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER, x, y, spec_.width,
-                            spec_.height, nullptr, nullptr, instance, this);
+  int x = (::GetSystemMetrics(SM_CXSCREEN) - description_.width) / 2;
+  int y = (::GetSystemMetrics(SM_CYSCREEN) - description_.height) / 2;
+  hwnd_ = ::CreateWindowExW(WS_EX_APPWINDOW, kClassName, description_.title,
+                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER, x, y, description_.width,
+                            description_.height, nullptr, nullptr, instance, this);
   if (!hwnd_ || !MakeSurface()) return false;
   for (size_t i = 0; i < scene_.size(); ++i)
     if (scene_.kind(static_cast<int>(i)) == Kind::WindowEx) AttachSkin();
@@ -158,8 +159,8 @@ bool KitWindow::Create() {
 bool KitWindow::MakeSurface() {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = spec_.width;
-  info.bmiHeader.biHeight = -spec_.height;  // top-down rows, as GDI+ expects
+  info.bmiHeader.biWidth = description_.width;
+  info.bmiHeader.biHeight = -description_.height;  // top-down rows, as GDI+ expects
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
@@ -168,7 +169,7 @@ bool KitWindow::MakeSurface() {
   dc_.reset(::CreateCompatibleDC(nullptr));
   if (!dib_ || !dc_ || !bits) return false;
   selection_ = std::make_unique<SelectedObject>(dc_.get(), dib_.get());
-  canvas_ = std::make_unique<Gdiplus::Bitmap>(spec_.width, spec_.height, spec_.width * 4, PixelFormat32bppPARGB,
+  canvas_ = std::make_unique<Gdiplus::Bitmap>(description_.width, description_.height, description_.width * 4, PixelFormat32bppPARGB,
                                               static_cast<BYTE*>(bits));
   return canvas_->GetLastStatus() == Gdiplus::Ok;
 }
@@ -180,7 +181,7 @@ void KitWindow::AttachSkin() {
   ::SetWindowLongPtrW(hwnd_, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_CAPTION | WS_BORDER | WS_THICKFRAME));
   LONG_PTR ex = ::GetWindowLongPtrW(hwnd_, GWL_EXSTYLE);
   ::SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, ex | WS_EX_LAYERED);
-  ::SetWindowPos(hwnd_, nullptr, 0, 0, spec_.width, spec_.height,
+  ::SetWindowPos(hwnd_, nullptr, 0, 0, description_.width, description_.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
 }
 
@@ -197,8 +198,8 @@ void KitWindow::SetPosition(int position) {
     case 0: ::ShowWindow(hwnd_, SW_RESTORE); break;
     case 1: {
       ::ShowWindow(hwnd_, SW_RESTORE);
-      int x = (::GetSystemMetrics(SM_CXSCREEN) - spec_.width) / 2;
-      int y = (::GetSystemMetrics(SM_CYSCREEN) - spec_.height) / 2;
+      int x = (::GetSystemMetrics(SM_CXSCREEN) - description_.width) / 2;
+      int y = (::GetSystemMetrics(SM_CYSCREEN) - description_.height) / 2;
       ::SetWindowPos(hwnd_, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
       break;
     }
@@ -247,7 +248,7 @@ void KitWindow::WriteProperty(int control, int number, const PropertyValue& valu
     picture_.reset(value.block ? CopyBlock(value.block) : nullptr);
     background_.reset();
     if (picture_ && picture_->length) {
-      background_ = DecodeStretched(picture_->Bytes(), picture_->length, spec_.width, spec_.height);
+      background_ = DecodeStretched(picture_->Bytes(), picture_->length, description_.width, description_.height);
     }
   } else {
     return;
@@ -309,14 +310,14 @@ void KitWindow::Render() {
     }
     g.Flush(Gdiplus::FlushIntentionSync);
   }
-  SIZE size{spec_.width, spec_.height};
+  SIZE size{description_.width, description_.height};
   POINT origin{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   ::UpdateLayeredWindow(hwnd_, nullptr, nullptr, &size, dc_.get(), &origin, 0, &blend, ULW_ALPHA);
 }
 
 void KitWindow::PaintControl(Gdiplus::Graphics& g, int index) {
-  const ControlSpec& c = *scene_.node(index).spec;
+  const ControlDescription& c = *scene_.node(index).description;
   Rect box = scene_.Bounds(index);
   bool hovered = mouse_.hovered() == index;
   bool pressed = hovered && mouse_.held() == index;
@@ -333,7 +334,7 @@ void KitWindow::PaintControl(Gdiplus::Graphics& g, int index) {
 
   switch (c.kind) {
     case Kind::WindowEx:
-      if (background_) g.DrawImage(background_.get(), 0, 0, spec_.width, spec_.height);
+      if (background_) g.DrawImage(background_.get(), 0, 0, description_.width, description_.height);
       break;
     case Kind::PictureEx: {
       const Picture* own = c.extras.picture ? c.extras.picture : skin ? skin->pictures[0] : nullptr;
@@ -381,7 +382,7 @@ void KitWindow::MeasureEdit(int index) {
   EditState& e = edits_[index];
   if (e.measured != e.text.text() || e.offsets.size() != e.text.text().size() + 1) {
     Gdiplus::Graphics g(canvas_.get());
-    e.offsets = CaretOffsets(g, e.text.text(), fonts_.Get(*scene_.node(index).spec->font).font.get());
+    e.offsets = CaretOffsets(g, e.text.text(), fonts_.Get(*scene_.node(index).description->font).font.get());
     e.measured = e.text.text();
   }
   // Keep the caret in view; scroll back as far as the text allows.
@@ -398,7 +399,7 @@ void KitWindow::PaintEdit(Gdiplus::Graphics& g, int index, const Rect& box) {
   bool caret = mouse_.focused() == index && ::GetFocus() == hwnd_;
   EditLine line{e.text.text(), e.offsets, e.text.caret(), e.text.SelectionStart(), e.text.SelectionEnd(), caret,
                 e.scroll};
-  const ControlSpec& c = *scene_.node(index).spec;
+  const ControlDescription& c = *scene_.node(index).description;
   PaintEditLine(g, line, fonts_.Get(*c.font).font.get(), c.textColour, box);
 }
 
@@ -468,7 +469,7 @@ void KitWindow::OnLeftUp(int x, int y) {
 }
 
 void KitWindow::Raise(const RaisedEvent& event, int x, int y) {
-  const ControlSpec& c = *scene_.node(event.index).spec;
+  const ControlDescription& c = *scene_.node(event.index).description;
   VX_TRACE("event %d %d", c.id, event.event);
   if (c.binding.event != event.event) return;
   if (c.binding.release)
@@ -587,9 +588,9 @@ LRESULT KitWindow::OnMessage(UINT message, WPARAM wp, LPARAM lp) {
 
 }  // namespace
 
-std::unique_ptr<LoadedWindow> CreateKitWindow(const WindowSpec& spec) {
+std::unique_ptr<LoadedWindow> CreateKitWindow(const WindowDescription& description) {
   if (!StartGdiplus()) return nullptr;
-  auto window = std::make_unique<KitWindow>(spec);
+  auto window = std::make_unique<KitWindow>(description);
   if (!window->Create()) return nullptr;
   return window;
 }

@@ -2,12 +2,12 @@
 // A kit window: one layered system window on which every control is drawn.
 #include <memory>
 
-#include "kit/spec.h"
+#include "kit/description.h"
 #include "runtime/window_registry.h"
 
 namespace kit {
 
 // Creates the window hidden with all its controls; null when it cannot.
-std::unique_ptr<LoadedWindow> CreateKitWindow(const WindowSpec& spec);
+std::unique_ptr<LoadedWindow> CreateKitWindow(const WindowDescription& description);
 
 }  // namespace kit

@@ -59,10 +59,10 @@ void BlurAlpha(Gdiplus::Bitmap& layer, int radius, Argb colour) {
   layer.UnlockBits(&data);
 }
 
-void PaintHalo(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* font, const FontSpec& spec,
+void PaintHalo(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* font, const FontDescriptor& description,
                const Gdiplus::StringFormat& format, const Rect& box) {
-  if ((spec.effect >> 24) == 0) return;
-  int radius = std::max(1, spec.blur / 2);
+  if ((description.effect >> 24) == 0) return;
+  int radius = std::max(1, description.blur / 2);
   int pad = 3 * radius + 1;
   Gdiplus::Bitmap layer(box.width + 2 * pad, box.height + 2 * pad, PixelFormat32bppPARGB);
   {
@@ -73,7 +73,7 @@ void PaintHalo(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* fo
                          static_cast<float>(box.height));
     lg.DrawString(text.c_str(), static_cast<INT>(text.size()), font, where, &format, &brush);
   }
-  BlurAlpha(layer, radius, spec.effect);
+  BlurAlpha(layer, radius, description.effect);
   g.DrawImage(&layer, box.left - pad, box.top - pad);
 }
 
@@ -108,14 +108,14 @@ void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& 
     }
 }
 
-void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& font, const FontSpec& spec,
+void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& font, const FontDescriptor& description,
                Argb colour, const Rect& box, const TextLayout& layout) {
   if (text.empty()) return;
   auto format = FormatFor(layout);
-  if (spec.renderMode == kHaloRenderMode) PaintHalo(g, text, font.font.get(), spec, *format, box);
-  int mode = spec.renderMode >= 0 && spec.renderMode <= 5 ? spec.renderMode : Gdiplus::TextRenderingHintAntiAlias;
+  if (description.renderMode == kHaloRenderMode) PaintHalo(g, text, font.font.get(), description, *format, box);
+  int mode = description.renderMode >= 0 && description.renderMode <= 5 ? description.renderMode : Gdiplus::TextRenderingHintAntiAlias;
   g.SetTextRenderingHint(static_cast<Gdiplus::TextRenderingHint>(mode));
-  uint32_t alpha = static_cast<uint32_t>(std::clamp(spec.textAlpha, 0, 254));
+  uint32_t alpha = static_cast<uint32_t>(std::clamp(description.textAlpha, 0, 254));
   Gdiplus::SolidBrush brush(ToColor(WithAlpha(alpha, colour & 0xFFFFFF)));
   Gdiplus::RectF where(static_cast<float>(box.left), static_cast<float>(box.top), static_cast<float>(box.width),
                        static_cast<float>(box.height));

@@ -8,7 +8,7 @@
 
 #include "kit/fonts.h"
 #include "kit/gdiplus.h"
-#include "kit/spec.h"
+#include "kit/description.h"
 
 namespace kit {
 
@@ -25,7 +25,7 @@ Gdiplus::Rect ToGdi(const Rect& r);
 
 // Corners keep their size, edges stretch along, the middle both ways.
 void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& margins);
-void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& font, const FontSpec& spec,
+void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& font, const FontDescriptor& description,
                Argb colour, const Rect& box, const TextLayout& layout);
 // The picture-less panel skin: a translucent rounded panel from its colours.
 void PaintPanel(Gdiplus::Graphics& g, const Rect& box, const Skin& skin);

@@ -4,25 +4,25 @@
 
 namespace kit {
 
-Scene::Scene(const WindowSpec& window) {
+Scene::Scene(const WindowDescription& window) {
   nodes_.reserve(window.controlCount);
   for (size_t i = 0; i < window.controlCount; ++i) {
-    const ControlSpec& c = window.controls[i];
+    const ControlDescription& c = window.controls[i];
     nodes_.push_back({&c, c.parent ? IndexOf(c.parent) : -1, c.visible, false, c.visible, c.extras.ticked});
   }
 }
 
 int Scene::IndexOf(int id) const {
   for (size_t i = 0; i < nodes_.size(); ++i)
-    if (nodes_[i].spec->id == id) return static_cast<int>(i);
+    if (nodes_[i].description->id == id) return static_cast<int>(i);
   return -1;
 }
 
 Rect Scene::Bounds(int index) const {
   const Node& n = nodes_[index];
-  if (n.parent < 0) return n.spec->place;
+  if (n.parent < 0) return n.description->place;
   Rect p = Bounds(n.parent);
-  return n.spec->place.Offset(p.left, p.top);
+  return n.description->place.Offset(p.left, p.top);
 }
 
 Rect Scene::Visible(int index) const {
@@ -67,7 +67,7 @@ std::vector<int> Scene::ApplyPending() {
   for (Node& n : nodes_) {
     if (n.pending && n.visible != n.requested) {
       n.visible = n.requested;
-      VX_TRACE("shown %d %d", n.spec->id, n.visible ? 1 : 0);
+      VX_TRACE("shown %d %d", n.description->id, n.visible ? 1 : 0);
     }
     n.pending = false;
   }

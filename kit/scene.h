@@ -3,14 +3,14 @@
 // flags and pending visibility requests, and hit testing. No drawing here.
 #include <vector>
 
-#include "kit/spec.h"
+#include "kit/description.h"
 
 namespace kit {
 
 class Scene {
  public:
   struct Node {
-    const ControlSpec* spec;
+    const ControlDescription* description;
     int parent;  // index, or -1 for the window
     bool visible;
     bool pending;  // a visibility request waits for the redraw pass
@@ -18,12 +18,12 @@ class Scene {
     bool ticked;
   };
 
-  explicit Scene(const WindowSpec& window);
+  explicit Scene(const WindowDescription& window);
 
   size_t size() const { return nodes_.size(); }
   int IndexOf(int id) const;  // -1: no such control
   const Node& node(int index) const { return nodes_[index]; }
-  Kind kind(int index) const { return nodes_[index].spec->kind; }
+  Kind kind(int index) const { return nodes_[index].description->kind; }
 
   Rect Bounds(int index) const;  // in window coordinates
   Rect Visible(int index) const;  // Bounds clipped by every enclosing panel

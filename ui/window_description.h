@@ -2,11 +2,11 @@
 // The window description: the installer window as the runtime loads it.
 #include <cstddef>
 
-#include "kit/spec.h"
+#include "kit/description.h"
 #include "runtime/window_registry.h"
 
 extern const WindowTemplate kWindowTemplates[];
 extern const size_t kWindowTemplateCount;
 
 // The installer window and its 23 controls, as data for the kit.
-extern const kit::WindowSpec kInstallerWindowSpec;
+extern const kit::WindowDescription kInstallerWindowDescription;

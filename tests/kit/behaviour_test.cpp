@@ -13,11 +13,11 @@ namespace {
 
 enum Id { kSkin = 1, kButtonA, kButtonB, kLabel, kCheck, kPicture, kEdit, kPanel, kInPanel };
 constexpr TextLayout kAny{Align::Near, Align::Near, false};
-ControlSpec Row(int id, Kind kind, Rect place, bool visible = true, int parent = 0) {
+ControlDescription Row(int id, Kind kind, Rect place, bool visible = true, int parent = 0) {
   return {id, kind, parent, place, visible, nullptr, nullptr, 0, kAny, nullptr, kNoExtras, kUnbound};
 }
 // Side by side on a 400 by 100 window; the panel holds one button.
-const ControlSpec kRows[] = {
+const ControlDescription kRows[] = {
     Row(kSkin, Kind::WindowEx, {0, 0, 400, 100}),
     Row(kButtonA, Kind::ButtonEx, {0, 0, 40, 20}),
     Row(kButtonB, Kind::SuperbuttonEx, {50, 0, 40, 20}),
@@ -28,7 +28,7 @@ const ControlSpec kRows[] = {
     Row(kPanel, Kind::ShapeframeEx, {300, 0, 100, 100}),
     Row(kInPanel, Kind::ButtonEx, {10, 10, 20, 20}, true, kPanel),
 };
-const WindowSpec kWindow{L"test", 400, 100, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
+const WindowDescription kWindow{L"test", 400, 100, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 
 // The middle of a control, or of the bare background below it.
 struct Point {
@@ -63,7 +63,7 @@ std::vector<std::pair<int, int>> RunSteps(Scene& scene, MouseBehaviour& mouse, c
     for (const Step& s : steps) {
       Point p = At(s.where);
       if (s.action == 'r') {
-        for (const RaisedEvent& e : mouse.Release(p.x, p.y)) raised.push_back({scene.node(e.index).spec->id, e.event});
+        for (const RaisedEvent& e : mouse.Release(p.x, p.y)) raised.push_back({scene.node(e.index).description->id, e.event});
       } else {
         mouse.Press(p.x, p.y, s.action == 'd');
       }

@@ -10,7 +10,7 @@ namespace kit {
 namespace {
 
 enum Id { kSkin = 1, kStart, kLabel, kTitle, kPanel, kFinish };
-constexpr FontSpec kFont{nullptr, 12, 0, 254, 4, 0, 0};
+constexpr FontDescriptor kFont{nullptr, 12, 0, 254, 4, 0, 0};
 constexpr TextLayout kLeft{Align::Near, Align::Centre, false};
 
 LoadedWindow* g_window = nullptr;
@@ -34,7 +34,7 @@ void OnStart(int, int) {
   Post(WM_LBUTTONUP, 250, 20);
 }
 
-const ControlSpec kRows[] = {
+const ControlDescription kRows[] = {
     {kSkin, Kind::WindowEx, 0, {0, 0, 300, 200}, true, nullptr, nullptr, 0, kLeft, nullptr, kNoExtras, kUnbound},
     {kStart, Kind::ButtonEx, 0, {10, 10, 80, 30}, true, "start", &kFont, Opaque(0xFFFFFF), kLeft, nullptr, kNoExtras,
      OnRelease(OnStart)},
@@ -47,10 +47,10 @@ const ControlSpec kRows[] = {
     {kFinish, Kind::ButtonEx, kPanel, {5, 15, 80, 30}, true, "finish", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
      kNoExtras, OnClick([] { ++g_finishClicks; })},
 };
-const WindowSpec kSpec{L"Vx queued input test", 300, 200, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
+const WindowDescription kDescription{L"Vx queued input test", 300, 200, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 
 TEST(QueuedInput, MeetsOnlyControlsThatBothPagesShow) {
-  std::unique_ptr<LoadedWindow> window = CreateKitWindow(kSpec);
+  std::unique_ptr<LoadedWindow> window = CreateKitWindow(kDescription);
   ASSERT_NE(window, nullptr);
   g_window = window.get();
   window->Show();

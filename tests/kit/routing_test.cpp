@@ -14,7 +14,7 @@ enum class Page { First, Folder, Complete };
 constexpr int kBackground = 0;
 
 Scene SceneOn(Page page) {
-  Scene scene(kInstallerWindowSpec);
+  Scene scene(kInstallerWindowDescription);
   if (page != Page::First) {
     for (int id : {按钮_快速安装, 公告, 标签EX1}) scene.RequestVisible(scene.IndexOf(id), false);
     scene.RequestVisible(scene.IndexOf(page == Page::Folder ? 选择目录 : 安装完成), true);
@@ -25,7 +25,7 @@ Scene SceneOn(Page page) {
 
 int IdAt(const Scene& scene, int x, int y) {
   int hit = scene.HitTest(x, y);
-  return hit < 0 ? kBackground : scene.node(hit).spec->id;
+  return hit < 0 ? kBackground : scene.node(hit).description->id;
 }
 
 struct Case {
@@ -78,7 +78,7 @@ TEST(Routing, TopmostShownControlUnderThePoint) {
 }
 
 TEST(Routing, PanelsClipTheirChildren) {
-  Scene scene(kInstallerWindowSpec);
+  Scene scene(kInstallerWindowDescription);
   struct Clip {
     int id;
     Rect bounds, visible;
@@ -102,9 +102,9 @@ TEST(Routing, PanelsClipTheirChildren) {
 }
 
 TEST(Routing, FirstShowHasThePanelsAndTheirChildrenHidden) {
-  Scene scene(kInstallerWindowSpec);
+  Scene scene(kInstallerWindowDescription);
   for (size_t i = 0; i < scene.size(); ++i) {
-    int id = scene.node(static_cast<int>(i)).spec->id;
+    int id = scene.node(static_cast<int>(i)).description->id;
     int parent = scene.node(static_cast<int>(i)).parent;
     bool onPanelPage = id == 选择目录 || id == 安装完成 || parent >= 0;
     EXPECT_EQ(scene.Shown(static_cast<int>(i)), !onPanelPage) << id;

@@ -16,13 +16,13 @@ namespace kit {
 namespace {
 
 enum Id { kSkin = 1, kEdit, kCheck, kPanel, kInPanel, kLabel };
-constexpr FontSpec kFont{nullptr, 12, 0, 254, 4, 0, 0};
+constexpr FontDescriptor kFont{nullptr, 12, 0, 254, 4, 0, 0};
 constexpr TextLayout kLeft{Align::Near, Align::Centre, false};
 int g_checkClicks = 0;
 int g_panelButtonClicks = 0;
 int g_labelReleases = 0;
 
-const ControlSpec kRows[] = {
+const ControlDescription kRows[] = {
     {kSkin, Kind::WindowEx, 0, {0, 0, 300, 200}, true, nullptr, nullptr, 0, kLeft, nullptr, kNoExtras, kUnbound},
     {kEdit, Kind::EditboxEx, 0, {20, 20, 200, 24}, true, "C:", &kFont, Opaque(0xFFFFFF), kLeft, nullptr, kNoExtras,
      kUnbound},
@@ -36,7 +36,7 @@ const ControlSpec kRows[] = {
     {kInPanel, Kind::ButtonEx, kPanel, {5, 5, 60, 30}, true, "ok", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
      kNoExtras, OnClick([] { ++g_panelButtonClicks; })},
 };
-const WindowSpec kSpec{L"Vx kit window test", 300, 200, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
+const WindowDescription kDescription{L"Vx kit window test", 300, 200, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 
 void Pump() {
   MSG msg;
@@ -62,7 +62,7 @@ LRESULT CALLBACK CountSent(int code, WPARAM wp, LPARAM lp) {
 class KitWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    window = CreateKitWindow(kSpec);
+    window = CreateKitWindow(kDescription);
     ASSERT_NE(window, nullptr);
   }
   void ShowAndFocus() {

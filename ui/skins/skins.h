@@ -1,6 +1,6 @@
 #pragma once
 // The window's skins and the logo, from the pictures in this folder.
-#include "kit/spec.h"
+#include "kit/description.h"
 
 extern const kit::Skin kBlueButtonSkin;     // 默认颜色按钮.ex
 extern const kit::Skin kFolderButtonSkin;   // its folder-picture copy

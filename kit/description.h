@@ -38,7 +38,7 @@ enum FontStyleBits { kBold = 1, kItalic = 2, kUnderline = 4, kStrikeout = 8 };
 constexpr int kHaloRenderMode = 6;
 
 // A font descriptor. face null: the kit's default font 1.
-struct FontSpec {
+struct FontDescriptor {
   const wchar_t* face;
   int size;        // em size in pixels; below 1 counts as 12
   int style;       // FontStyleBits
@@ -94,14 +94,14 @@ struct Extras {
 };
 constexpr Extras kNoExtras{false, 0, 0, nullptr};
 
-struct ControlSpec {
+struct ControlDescription {
   int id;
   Kind kind;
   int parent;  // 0: the window; else a panel created earlier
   Rect place;  // relative to the parent
   bool visible;
   const char* caption;  // code page 936; null: none
-  const FontSpec* font;
+  const FontDescriptor* font;
   Argb textColour;
   TextLayout layout;
   const Skin* skin;
@@ -109,11 +109,11 @@ struct ControlSpec {
   Binding binding;
 };
 
-struct WindowSpec {
+struct WindowDescription {
   const wchar_t* title;
   int width, height;
   int position;  // 0 normal, 1 centred, 2 minimized, 3 maximized
-  const ControlSpec* controls;
+  const ControlDescription* controls;
   size_t controlCount;
   void (*onCreated)();
 };
