@@ -46,7 +46,6 @@ inline void DeleteGdi(HGDIOBJ h) { ::DeleteObject(h); }
 inline void DeleteBitmapHandle(HBITMAP h) { ::DeleteObject(h); }
 inline void DeleteMemoryDc(HDC h) { ::DeleteDC(h); }
 inline void ReleaseScreenDc(HDC h) { ::ReleaseDC(nullptr, h); }
-inline void KillWindow(HWND h) { ::DestroyWindow(h); }
 struct FileTraits {
   using Type = HANDLE;
   static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
@@ -60,7 +59,6 @@ using UniqueGdiObject = UniqueResource<handle_detail::NullInvalid<HGDIOBJ, handl
 using UniqueBitmap = UniqueResource<handle_detail::NullInvalid<HBITMAP, handle_detail::DeleteBitmapHandle>>;
 using UniqueMemoryDc = UniqueResource<handle_detail::NullInvalid<HDC, handle_detail::DeleteMemoryDc>>;
 using ScreenDc = UniqueResource<handle_detail::NullInvalid<HDC, handle_detail::ReleaseScreenDc>>;
-using UniqueWindow = UniqueResource<handle_detail::NullInvalid<HWND, handle_detail::KillWindow>>;
 
 // Puts the previously selected object back into the DC when it goes.
 class SelectedObject {

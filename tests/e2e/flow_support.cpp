@@ -5,6 +5,7 @@
 
 #include "payload/payload_table.h"
 #include "runtime/handle.h"
+#include "runtime/text.h"
 
 namespace flow {
 
@@ -79,13 +80,6 @@ void CleanInstallTargets() {
 }
 
 namespace {
-std::wstring WideFrom936(const char* text) {
-  int n = ::MultiByteToWideChar(936, 0, text, -1, nullptr, 0);
-  std::wstring wide(n - 1, L'\0');
-  ::MultiByteToWideChar(936, 0, text, -1, wide.data(), n);
-  return wide;
-}
-
 bool FolderIsEmpty(const std::wstring& path) {
   WIN32_FIND_DATAW found;
   HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &found);
@@ -102,7 +96,7 @@ bool FolderIsEmpty(const std::wstring& path) {
 
 bool TreeMatchesPayload(const std::wstring& root, std::string* why) {
   for (const char* folder : PayloadFolders) {
-    std::wstring path = root + WideFrom936(folder);
+    std::wstring path = root + WideFromText(folder);
     DWORD attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
       *why = "missing folder " + driver::Utf8FromWide(path);
@@ -116,7 +110,7 @@ bool TreeMatchesPayload(const std::wstring& root, std::string* why) {
     }
   }
   for (const PayloadEntry& entry : PayloadTable) {
-    std::wstring path = root + WideFrom936(entry.path);
+    std::wstring path = root + WideFromText(entry.path);
     std::string bytes = driver::ReadWholeFile(path);
     if (bytes.size() != entry.block->length ||
         bytes.compare(0, bytes.size(), reinterpret_cast<const char*>(entry.block->Bytes()), entry.block->length) != 0) {

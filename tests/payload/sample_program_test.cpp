@@ -5,21 +5,12 @@
 
 #include "payload/payload_table.h"
 #include "runtime/files.h"
+#include "tests/driver/paths.h"
 
 #if VX_SAMPLE_PRODUCT
 namespace {
 
 const wchar_t kFolder[] = L"C:\\vx-sample-program";
-
-std::string ReadText(const std::wstring& path) {
-  HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return {};
-  char buffer[4096];
-  DWORD read = 0;
-  ::ReadFile(file, buffer, sizeof buffer, &read, nullptr);
-  ::CloseHandle(file);
-  return std::string(buffer, read);
-}
 
 struct WindowSearch {
   DWORD process;
@@ -85,7 +76,7 @@ TEST_F(SampleProgram, LeavesItsStartTraceAndStaysOpenUntilClosed) {
   for (int i = 0; i < 600 && ::GetFileAttributesW(trace.c_str()) == INVALID_FILE_ATTRIBUTES && !ended; ++i)
     ended = ::WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0;
   EXPECT_FALSE(ended) << "the program ended on its own";
-  EXPECT_EQ(ReadText(trace), "\"C:\\vx-sample-program\\VxBox.exe\" --probe\r\nC:\\vx-sample-program\\cwd\r\n");
+  EXPECT_EQ(driver::ReadWholeFile(trace), "\"C:\\vx-sample-program\\VxBox.exe\" --probe\r\nC:\\vx-sample-program\\cwd\r\n");
 
   EXPECT_EQ(::WaitForInputIdle(process.hProcess, 30000), 0u);
   EXPECT_EQ(::WaitForSingleObject(process.hProcess, 0), static_cast<DWORD>(WAIT_TIMEOUT));

@@ -9,6 +9,7 @@
 #include "runtime/memory.h"
 #include "runtime/shell.h"
 #include "runtime/text.h"
+#include "tests/driver/paths.h"
 
 namespace {
 
@@ -18,18 +19,6 @@ std::wstring TempFolder(const wchar_t* name) {
   std::wstring folder = std::wstring(temp) + name;
   ::CreateDirectoryW(folder.c_str(), nullptr);
   return folder;
-}
-
-std::string ReadWholeFile(const std::wstring& path) {
-  UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, 0, nullptr));
-  std::string bytes;
-  if (!file) return bytes;
-  bytes.resize(::GetFileSize(file.get(), nullptr));
-  DWORD read = 0;
-  ::ReadFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-  bytes.resize(read);
-  return bytes;
 }
 
 class ShellTest : public ::testing::Test {
@@ -76,7 +65,7 @@ TEST_F(ShellTest, ShortcutPointsAtTheTargetWithShowCommand5AndNothingElse) {
   EXPECT_STREQ(text, L"");
 
   // The show command as stored in the file's header.
-  std::string bytes = ReadWholeFile(file);
+  std::string bytes = driver::ReadWholeFile(file);
   ASSERT_GT(bytes.size(), 0x40u);
   EXPECT_EQ(static_cast<unsigned char>(bytes[0x3C]), SW_SHOW);
 }
@@ -97,7 +86,7 @@ TEST_F(ShellTest, ProgramStartsByItsWholePathWithNoArgumentsInTheCurrentFolder) 
   OwnedText path(TextFromWide(program.c_str()));
   ASSERT_TRUE(RunProgram(path.get(), true));
 
-  std::string raw = ReadWholeFile(record);
+  std::string raw = driver::ReadWholeFile(record);
   std::wstring text(reinterpret_cast<const wchar_t*>(raw.data()), raw.size() / sizeof(wchar_t));
   EXPECT_EQ(text, L"\"" + program + L"\"\n" + current);
 }
