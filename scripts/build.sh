@@ -6,7 +6,7 @@ vx_build() {
   local dir="$BUILD_DIR/$arch"
   if [ ! -f "$dir/CMakeCache.txt" ]; then
     cmake -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
-      -DCMAKE_BUILD_TYPE=Release >/dev/null
+      -DCMAKE_BUILD_TYPE=Release -DVANTORIX_WERROR=ON >/dev/null
   fi
   local targets=()
   local t

@@ -51,7 +51,7 @@ TEST_P(ClosedBySystem, StartProgramReturnsAndTheEndSequenceRunsOnce) {
 INSTANTIATE_TEST_SUITE_P(Installer, ClosedBySystem,
                          ::testing::Values(SystemClose{"WmClose", WM_CLOSE, 0},
                                            SystemClose{"TaskbarClose", WM_SYSCOMMAND, SC_CLOSE}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The close button "X" ends through the end call inside its handler: the
 // message loop never gets control back.
@@ -148,7 +148,7 @@ TEST_P(FatalError, ShowsTheStopBoxDropsTheEndRoutinesAndExitsWithMinusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runtime, FatalError, ::testing::ValuesIn(kFatalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace driver
