@@ -14,26 +14,9 @@
 #include "install/install_payload.h"
 #include "payload/payload_table.h"
 #include "runtime/text.h"
+#include "tests/driver/files.h"
 
 namespace {
-
-void RemoveTree(const std::wstring& path) {
-  WIN32_FIND_DATAW found;
-  HANDLE search = ::FindFirstFileW((path + L"\\*").c_str(), &found);
-  if (search != INVALID_HANDLE_VALUE) {
-    do {
-      std::wstring name = found.cFileName;
-      if (name == L"." || name == L"..") continue;
-      std::wstring child = path + L"\\" + name;
-      if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(child);
-      else
-        ::DeleteFileW(child.c_str());
-    } while (::FindNextFileW(search, &found));
-    ::FindClose(search);
-  }
-  ::RemoveDirectoryW(path.c_str());
-}
 
 double Now() {
   static LARGE_INTEGER frequency = [] {
@@ -52,7 +35,7 @@ double Median(std::vector<double> values) {
 }
 
 double TimeInstall(const std::string& root, bool fresh) {
-  if (fresh) RemoveTree(WideFromText((root + "\\Vantorix").c_str()));
+  if (fresh) driver::DeleteTree(WideFromText((root + "\\Vantorix").c_str()));
   SetInstallRoot(CopyText(root.c_str()));
   double start = Now();
   InstallReport report = InstallPayload();
@@ -67,7 +50,7 @@ double TimeInstall(const std::string& root, bool fresh) {
 
 // The same folders and files, copied by the system from an installed tree.
 double TimeCopy(const std::string& from, const std::string& to, bool fresh) {
-  if (fresh) RemoveTree(WideFromText((to + "\\Vantorix").c_str()));
+  if (fresh) driver::DeleteTree(WideFromText((to + "\\Vantorix").c_str()));
   double start = Now();
   for (const char* folder : PayloadFolders) ::CreateDirectoryW(WideFromText((to + folder).c_str()).c_str(), nullptr);
   for (const PayloadEntry& entry : PayloadTable) {
@@ -112,6 +95,6 @@ int main(int argc, char** argv) {
     std::printf("%-26s %10.2f %11.2f %10.2f %11.2f %7.3f %8.3f\n", fresh ? "into a fresh tree" : "over the installed tree",
                 a * 1000, bestA * 1000, b * 1000, bestB * 1000, a / b, bestA / bestB);
   }
-  RemoveTree(WideFromText(folder.c_str()));
+  driver::DeleteTree(WideFromText(folder.c_str()));
   return 0;
 }

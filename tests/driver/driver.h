@@ -7,7 +7,7 @@
 //   WaitUntil(predicate, timeout = kDefaultTimeout (30 s)) -> bool
 //
 // Processes (process.h, installer.h):
-//   Process::Start({exe, arguments, currentFolder, {{L"VAR", L"value"}}}) -> Process
+//   Process::Start({exe, arguments, currentFolder, {{L"VAR", L"value"}}, hidden}) -> Process
 //     (move-only; terminated on destruction if still running; false if it did not start)
 //   process.Id(), IsRunning(), WaitForExit(timeout) -> optional<DWORD> exit code
 //     (ExitProcess(-1) reads 0xFFFFFFFF), Terminate()
@@ -17,6 +17,9 @@
 //
 // Trace file (trace_file.h): TraceFile trace; trace.Path(), Lines(), Count(line),
 //   Contains(line), WaitForLine(line, timeout, times = 1), Text()
+// Trace lines (trace_lines.h), from the controls' names, never their numbers:
+//   EventLine(按钮_快速安装, kit::kReleaseEvent), EventLinePrefix(control),
+//   ShownLine(选择目录, true), ShownBackground(trace) -> 1..3
 //
 // Windows (top_windows.h): WaitForTopWindow(pid, title), FindTopWindow(pid, title),
 //   VisibleTopWindows(pid), AllTopWindows(pid), WindowText(hwnd) (WM_GETTEXT),
@@ -40,8 +43,15 @@
 //   Layered (per-pixel alpha) windows are captured as shown.
 //
 // Paths (paths.h): WindowsPathFromUnix("/x/y"), UnixPathFromWindows(L"Z:\\x"),
-//   MakeFreshFolder(prefix), FreshFilePath(name), FileExists, ReadWholeFile,
-//   WideFromUtf8, Utf8FromWide
+//   MakeFreshFolder(prefix), FreshFilePath(name), WideFromUtf8, Utf8FromWide
+//
+// Files (files.h): FileExists, IsFolder, ReadWholeFile, WriteWholeFile,
+//   FileEquals(path, bytes), FolderEntries, DeleteTree
+// Embedded blocks (payload_tree.h): BytesOf(block), to compare with a file
+// Shortcuts (shortcut.h): ReadShortcut(path) -> optional<Shortcut{target,
+//   arguments, description, folder, show}>
+// PE files (pe_image.h): PeImage(bytes).Headers() -> {valid, machine, magic,
+//   subsystem, dll, imageEnd}; ImportedDlls(), Resource(type, id)
 //
 // Stand-ins (stand_ins.h): <build>/test-bin/xdg-open, first on the Unix PATH,
 //   appends its arguments (e.g. "http://www.vantorix.com/") to the file named
@@ -49,13 +59,18 @@
 //   test program its own VX_OPENED_LOG: OpenedLogPath(), ClearOpenedLog().
 //   Only the Unix environment of the test program reaches xdg-open, not an
 //   environment block given to CreateProcessW.
+#include "tests/driver/files.h"
 #include "tests/driver/input.h"
 #include "tests/driver/installer.h"
 #include "tests/driver/message_box.h"
 #include "tests/driver/paths.h"
+#include "tests/driver/payload_tree.h"
+#include "tests/driver/pe_image.h"
 #include "tests/driver/process.h"
 #include "tests/driver/screen.h"
+#include "tests/driver/shortcut.h"
 #include "tests/driver/stand_ins.h"
 #include "tests/driver/top_windows.h"
 #include "tests/driver/trace_file.h"
+#include "tests/driver/trace_lines.h"
 #include "tests/driver/wait.h"

@@ -4,8 +4,6 @@
 
 #include <atomic>
 
-#include "runtime/handle.h"
-
 namespace driver {
 
 namespace {
@@ -78,22 +76,5 @@ std::wstring MakeFreshFolder(const std::wstring& prefix) {
 }
 
 std::wstring FreshFilePath(const std::wstring& name) { return MakeFreshFolder(L"vx") + L"\\" + name; }
-
-bool FileExists(const std::wstring& path) {
-  return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
-}
-
-std::string ReadWholeFile(const std::wstring& path) {
-  // Shared for writing: the program under test may still be appending.
-  UniqueFileHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return {};
-  std::string bytes;
-  char buffer[65536];
-  DWORD got = 0;
-  while (::ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
-  return bytes;
-}
 
 }  // namespace driver

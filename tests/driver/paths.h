@@ -16,10 +16,6 @@ std::wstring MakeFreshFolder(const std::wstring& prefix);
 // A path in a fresh folder for a file that does not exist yet.
 std::wstring FreshFilePath(const std::wstring& name);
 
-bool FileExists(const std::wstring& path);
-// The whole file as bytes; empty when it cannot be read.
-std::string ReadWholeFile(const std::wstring& path);
-
 std::wstring WideFromUtf8(const std::string& utf8);
 std::string Utf8FromWide(const std::wstring& wide);
 

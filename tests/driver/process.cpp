@@ -44,6 +44,10 @@ Process Process::Start(const LaunchOptions& options) {
   std::wstring environment = EnvironmentBlock(options.environment);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
+  if (options.hidden) {
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_HIDE;
+  }
   PROCESS_INFORMATION info{};
   Process process;
   if (!::CreateProcessW(options.exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE,

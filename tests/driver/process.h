@@ -19,6 +19,7 @@ struct LaunchOptions {
   // Added to (or replacing in) the test's own Windows environment. Unix
   // helpers that Wine starts do not see it (see stand_ins.h).
   std::vector<std::pair<std::wstring, std::wstring>> environment{};
+  bool hidden = false;  // shown with SW_HIDE: nothing appears on the shared display
 };
 
 // Terminates the process on destruction if it is still running.

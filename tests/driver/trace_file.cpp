@@ -1,5 +1,6 @@
 #include "tests/driver/trace_file.h"
 
+#include "tests/driver/files.h"
 #include "tests/driver/paths.h"
 
 namespace driver {

@@ -9,12 +9,6 @@ namespace {
 
 using namespace driver;
 
-int ShownBackground(const TraceFile& trace) {
-  for (int k = 1; k <= 3; ++k)
-    if (trace.Contains("background " + std::to_string(k))) return k;
-  return 0;
-}
-
 TEST(Background, RepeatedStartsShowAllThreePicturesAndReleaseEveryCopy) {
   std::set<int> seen;
   std::set<uint32_t> cornerColours;

@@ -86,17 +86,14 @@ TEST_F(ProbeTest, ExitCodesReadBackFromTheProcess) {
 }
 
 TEST_F(ProbeTest, AProcessStillRunningIsEndedWithItsOwner) {
-  DWORD id = 0;
-  HANDLE watch = nullptr;
+  UniqueHandle watch;
   {
     StartProbe();
-    id = process_.Id();
-    watch = ::OpenProcess(SYNCHRONIZE, FALSE, id);
-    ASSERT_NE(watch, nullptr);
+    watch.reset(::OpenProcess(SYNCHRONIZE, FALSE, process_.Id()));
+    ASSERT_TRUE(watch);
     Process gone = std::move(process_);
   }
-  EXPECT_EQ(::WaitForSingleObject(watch, 10000), WAIT_OBJECT_0);
-  ::CloseHandle(watch);
+  EXPECT_EQ(::WaitForSingleObject(watch.get(), 10000), WAIT_OBJECT_0);
 }
 
 // Wine hands web addresses to the Unix xdg-open: the stand-in first on the

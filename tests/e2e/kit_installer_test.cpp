@@ -34,12 +34,6 @@ const Box kFirstPage[] = {
     {465, 330, 85, 25},  // 标签EX1
 };
 
-int ShownBackground(const TraceFile& trace) {
-  for (int k = 1; k <= 3; ++k)
-    if (trace.Contains("background " + std::to_string(k))) return k;
-  return 0;
-}
-
 // The background picture as the kit stretches it to the window.
 Image ExpectedBackground(int k) {
   Image out;
@@ -175,7 +169,7 @@ TEST_F(KitOnInstaller, OnlyTheBareBackgroundDragsTheWindow) {
   EXPECT_TRUE(StandsAt(at)) << TopLeft().x << "," << TopLeft().y;
 
   flow::Click(window_, flow::kCustomInstall);
-  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k选择目录, true)) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(选择目录, true))) << run_.Trace().Text();
   EXPECT_FALSE(DragBy(300, 100, 30, 30));  // inside the shown panel
   EXPECT_TRUE(DragBy(4, 200, 20, 20));     // between the left strip and the panel
   EXPECT_TRUE(StandsAt({at.x + 20, at.y + 20})) << TopLeft().x << "," << TopLeft().y;
@@ -183,14 +177,14 @@ TEST_F(KitOnInstaller, OnlyTheBareBackgroundDragsTheWindow) {
 
 TEST_F(KitOnInstaller, HiddenControlsCatchNothing) {
   flow::Click(window_, flow::kCustomInstall);
-  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k选择目录, true)) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(选择目录, true))) << run_.Trace().Text();
   flow::Click(window_, flow::kQuickInstall);  // the hidden quick-install button's place
   Click(window_, 100, 185);                   // the hidden notice's place
   Click(window_, 40, 164);                    // 标签EX2: its release shows that all input was handled
-  ASSERT_TRUE(run_.Trace().WaitForLine("event 16 5")) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(EventLine(标签EX2, kit::kReleaseEvent))) << run_.Trace().Text();
   for (const std::string& line : run_.Trace().Lines()) {
-    EXPECT_NE(line.rfind("event 8 ", 0), 0u) << line;
-    EXPECT_NE(line.rfind("event 13 ", 0), 0u) << line;
+    EXPECT_NE(line.rfind(EventLinePrefix(按钮_快速安装), 0), 0u) << line;
+    EXPECT_NE(line.rfind(EventLinePrefix(公告), 0), 0u) << line;
     EXPECT_NE(line, "handler OnQuickInstallClick");
   }
 }
@@ -207,14 +201,14 @@ bool SwitchIsOff(HWND window) {
 
 TEST_F(KitOnInstaller, SwitchClickFlipsItAndRunsNoHandler) {
   flow::Click(window_, flow::kQuickInstall);
-  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k安装完成, true)) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(安装完成, true))) << run_.Trace().Text();
   ASSERT_TRUE(WaitUntil([&] { return SwitchIsOn(window_); }))
       << Utf8FromWide(SaveForPerson(CaptureWindow(window_), L"kit_switch_on"));
   size_t handlers = 0;
   for (const std::string& line : run_.Trace().Lines()) handlers += line.rfind("handler ", 0) == 0;
 
   flow::Click(window_, flow::kShortcutBox);
-  ASSERT_TRUE(run_.Trace().WaitForLine("event 19 5")) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(EventLine(选择框EX1, kit::kReleaseEvent))) << run_.Trace().Text();
   EXPECT_TRUE(WaitUntil([&] { return SwitchIsOff(window_); }))
       << Utf8FromWide(SaveForPerson(CaptureWindow(window_), L"kit_switch_off"));
   std::vector<std::string> lines = run_.Trace().Lines();
@@ -222,10 +216,10 @@ TEST_F(KitOnInstaller, SwitchClickFlipsItAndRunsNoHandler) {
   for (const std::string& line : lines) after += line.rfind("handler ", 0) == 0;
   EXPECT_EQ(after, handlers) << run_.Trace().Text();
   // The click comes before the release, once each.
-  auto click = std::find(lines.begin(), lines.end(), "event 19 0");
-  auto release = std::find(lines.begin(), lines.end(), "event 19 5");
+  auto click = std::find(lines.begin(), lines.end(), EventLine(选择框EX1, kit::kClickEvent));
+  auto release = std::find(lines.begin(), lines.end(), EventLine(选择框EX1, kit::kReleaseEvent));
   EXPECT_TRUE(click < release) << run_.Trace().Text();
-  EXPECT_EQ(run_.Trace().Count("event 19 0"), 1u);
+  EXPECT_EQ(run_.Trace().Count(EventLine(选择框EX1, kit::kClickEvent)), 1u);
 }
 
 // A press on the notice released over the quick-install button: that button's
@@ -233,21 +227,22 @@ TEST_F(KitOnInstaller, SwitchClickFlipsItAndRunsNoHandler) {
 TEST_F(KitOnInstaller, AReleaseOverAButtonAfterAPressElsewhereRaisesOnlyItsReleaseEvent) {
   PressLeft(window_, 300, 170);  // inside 公告
   ReleaseLeft(window_, flow::kQuickInstall.x, flow::kQuickInstall.y);
-  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k安装完成, true)) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(安装完成, true))) << run_.Trace().Text();
   std::vector<std::string> events;
   for (const std::string& line : run_.Trace().Lines())
     if (line.rfind("event ", 0) == 0) events.push_back(line);
-  EXPECT_EQ(events, std::vector<std::string>{"event 8 5"}) << run_.Trace().Text();
+  EXPECT_EQ(events, std::vector<std::string>{EventLine(按钮_快速安装, kit::kReleaseEvent)}) << run_.Trace().Text();
 }
 
 // The second press of a double click records no press: one click event,
 // two release events.
 TEST_F(KitOnInstaller, ADoubleClickOnASwitchClicksOnceAndReleasesTwice) {
   flow::Click(window_, flow::kQuickInstall);
-  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k安装完成, true)) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(安装完成, true))) << run_.Trace().Text();
   DoubleClick(window_, flow::kShortcutBox.x, flow::kShortcutBox.y);
-  ASSERT_TRUE(run_.Trace().WaitForLine("event 19 5", kDefaultTimeout, 2)) << run_.Trace().Text();
-  EXPECT_EQ(run_.Trace().Count("event 19 0"), 1u) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(EventLine(选择框EX1, kit::kReleaseEvent), kDefaultTimeout, 2))
+      << run_.Trace().Text();
+  EXPECT_EQ(run_.Trace().Count(EventLine(选择框EX1, kit::kClickEvent)), 1u) << run_.Trace().Text();
   EXPECT_TRUE(WaitUntil([&] { return SwitchIsOff(window_); }))
       << Utf8FromWide(SaveForPerson(CaptureWindow(window_), L"kit_switch_double"));
 }
@@ -275,26 +270,26 @@ TEST_F(KitOnInstaller, LinkLabelTakesItsHoverAndPressedColours) {
   ReleaseLeft(window_, 300, 100);
   EXPECT_TRUE(WaitUntil([&] { return LinkPixels(window_, green) > 20 && LinkPixels(window_, orange) == 0; }))
       << Utf8FromWide(SaveForPerson(CaptureWindow(window_), L"kit_link_left"));
-  EXPECT_FALSE(run_.Trace().Contains("event 22 5"));
+  EXPECT_FALSE(run_.Trace().Contains(EventLine(标签EX1, kit::kReleaseEvent))) << run_.Trace().Text();
 }
 
 // The typed text is what the next button installs under: Chinese included,
 // and the Enter pressed in the middle of it added nothing.
 TEST_F(KitOnInstaller, EditBoxTakesTypedChineseAndEnterAddsNothing) {
   const std::wstring folder = L"C:\\VxKit中文";
-  flow::DeleteTree(folder);
+  DeleteTree(folder);
   ASSERT_TRUE(::CreateDirectoryW(folder.c_str(), nullptr));
   flow::Click(window_, flow::kCustomInstall);
-  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k选择目录, true)) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(选择目录, true))) << run_.Trace().Text();
   flow::Click(window_, flow::kEditBox);
   PressChord({VK_CONTROL, 'A'});
   TypeText(L"C:\\VxKit中");
   PressKey(VK_RETURN);
   TypeText(L"文");
   flow::Click(window_, flow::kNext);
-  ASSERT_TRUE(flow::WaitShown(run_.Trace(), flow::k安装完成, true)) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(安装完成, true))) << run_.Trace().Text();
   EXPECT_TRUE(FileExists(folder + L"\\Vantorix\\VxGn.cfg"));
-  flow::DeleteTree(folder);
+  DeleteTree(folder);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@
 #include "payload/payload_table.h"
 #include "runtime/memory.h"
 #include "runtime/text.h"
+#include "tests/driver/files.h"
+#include "tests/driver/payload_tree.h"
+#include "tests/driver/pe_image.h"
 #include "tests/payload/picture_checks.h"
 
 namespace {
@@ -56,29 +59,9 @@ struct Background {
 };
 const Background kBackgrounds[3] = {{97710, 1215, 717}, {246155, 1215, 717}, {343128, 792, 559}};
 
-std::vector<uint8_t> ReadWholeFile(const std::string& path) {
-  std::vector<uint8_t> bytes;
-  HANDLE file = ::CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return bytes;
-  bytes.resize(::GetFileSize(file, nullptr));
-  DWORD read = 0;
-  if (!bytes.empty()) ::ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr);
-  bytes.resize(read);
-  ::CloseHandle(file);
-  return bytes;
-}
-
 // The product folder's file for a relative path that begins "\Vantorix\".
-std::string InputPath(const char* relative) {
-  std::string path = std::string(VX_PRODUCT_DIR) + (relative + std::strlen("\\Vantorix"));
-  for (char& c : path)
-    if (c == '\\') c = '/';
-  return path;
-}
-
-bool EqualsFile(const ByteBlock* block, const std::string& path) {
-  std::vector<uint8_t> bytes = ReadWholeFile(path);
-  return bytes.size() == block->length && std::memcmp(bytes.data(), block->Bytes(), bytes.size()) == 0;
+std::wstring InputPath(const char* relative) {
+  return WideFromText(VX_PRODUCT_DIR) + WideFromText(relative + std::strlen("\\Vantorix"));
 }
 
 std::vector<const ByteBlock*> AllBlocks() {
@@ -99,10 +82,11 @@ TEST(PayloadTable, FoldersAndFilesInTheirOrder) {
 
 TEST(PayloadTable, EveryBlockIsItsInputByteForByte) {
   for (const PayloadEntry& entry : PayloadTable)
-    EXPECT_TRUE(EqualsFile(entry.block, InputPath(entry.path))) << entry.path;
-  for (int k = 1; k <= kBackgroundPictureCount; ++k)
-    EXPECT_TRUE(EqualsFile(BackgroundPictureBlock(k), std::string(VX_BACKGROUND_DIR) + "/" + std::to_string(k) + ".jpg"))
-        << k;
+    EXPECT_TRUE(driver::FileEquals(InputPath(entry.path), driver::BytesOf(entry.block))) << entry.path;
+  for (int k = 1; k <= kBackgroundPictureCount; ++k) {
+    std::wstring picture = WideFromText(VX_BACKGROUND_DIR) + L"\\" + std::to_wstring(k) + L".jpg";
+    EXPECT_TRUE(driver::FileEquals(picture, driver::BytesOf(BackgroundPictureBlock(k)))) << k;
+  }
 }
 
 #if VX_SAMPLE_PRODUCT
@@ -186,13 +170,13 @@ TEST(SampleProduct, ProgramAndModuleArePeImagesOfThisArchitecture) {
     bool dll;
   };
   for (const Case& c : {Case{PayloadTable[0].block, false}, Case{PayloadTable[2].block, true}}) {
-    PeFacts facts = ReadPeHeaders(c.block->Bytes(), c.block->length);
-    ASSERT_TRUE(facts.valid);
-    EXPECT_EQ(facts.dll, c.dll);
-    EXPECT_EQ(facts.machine, machine);
-    EXPECT_LE(facts.imageEnd, c.block->length);
+    driver::PeHeaders headers = driver::PeImage(std::string(driver::BytesOf(c.block))).Headers();
+    ASSERT_TRUE(headers.valid);
+    EXPECT_EQ(headers.dll, c.dll);
+    EXPECT_EQ(headers.machine, machine);
+    EXPECT_LE(headers.imageEnd, c.block->length);
     if (!c.dll) {
-      EXPECT_TRUE(facts.gui);
+      EXPECT_EQ(headers.subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
     }
   }
 }

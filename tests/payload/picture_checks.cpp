@@ -69,25 +69,3 @@ DecodedSize DecodeWithGdiplus(const uint8_t* bytes, uint32_t length) {
   stream->Release();
   return size;
 }
-
-PeFacts ReadPeHeaders(const uint8_t* b, uint32_t n) {
-  PeFacts facts;
-  if (n < sizeof(IMAGE_DOS_HEADER) || b[0] != 'M' || b[1] != 'Z') return facts;
-  auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(b);
-  uint32_t pe = static_cast<uint32_t>(dos->e_lfanew);
-  if (pe + 4 + sizeof(IMAGE_FILE_HEADER) + sizeof(WORD) * 2 > n || std::memcmp(b + pe, "PE\0\0", 4) != 0) return facts;
-  auto* file = reinterpret_cast<const IMAGE_FILE_HEADER*>(b + pe + 4);
-  const uint8_t* optional = b + pe + 4 + sizeof(IMAGE_FILE_HEADER);
-  uint16_t magic = *reinterpret_cast<const WORD*>(optional);
-  uint16_t subsystem = magic == IMAGE_NT_OPTIONAL_HDR64_MAGIC
-                           ? reinterpret_cast<const IMAGE_OPTIONAL_HEADER64*>(optional)->Subsystem
-                           : reinterpret_cast<const IMAGE_OPTIONAL_HEADER32*>(optional)->Subsystem;
-  auto* sections = reinterpret_cast<const IMAGE_SECTION_HEADER*>(optional + file->SizeOfOptionalHeader);
-  for (WORD i = 0; i < file->NumberOfSections; ++i)
-    facts.imageEnd = std::max<uint32_t>(facts.imageEnd, sections[i].PointerToRawData + sections[i].SizeOfRawData);
-  facts.valid = true;
-  facts.dll = file->Characteristics & IMAGE_FILE_DLL;
-  facts.gui = subsystem == IMAGE_SUBSYSTEM_WINDOWS_GUI;
-  facts.machine = file->Machine;
-  return facts;
-}

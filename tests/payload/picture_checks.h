@@ -1,5 +1,5 @@
 #pragma once
-// Checks of the embedded files' formats, shared by the payload tests.
+// Checks of the embedded pictures' formats, shared by the payload tests.
 #include <cstdint>
 #include <string>
 
@@ -15,12 +15,3 @@ struct DecodedSize {
   unsigned width = 0, height = 0;
 };
 DecodedSize DecodeWithGdiplus(const uint8_t* bytes, uint32_t length);
-
-struct PeFacts {
-  bool valid = false;  // "MZ", then "PE\0\0" at e_lfanew
-  bool dll = false;
-  bool gui = false;
-  uint16_t machine = 0;
-  uint32_t imageEnd = 0;  // where the last section's raw data ends
-};
-PeFacts ReadPeHeaders(const uint8_t* bytes, uint32_t length);

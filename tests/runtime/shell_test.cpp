@@ -5,21 +5,14 @@
 
 #include <string>
 
-#include "runtime/handle.h"
 #include "runtime/memory.h"
 #include "runtime/shell.h"
 #include "runtime/text.h"
+#include "tests/driver/files.h"
 #include "tests/driver/paths.h"
+#include "tests/driver/shortcut.h"
 
 namespace {
-
-std::wstring TempFolder(const wchar_t* name) {
-  wchar_t temp[MAX_PATH];
-  ::GetTempPathW(MAX_PATH, temp);
-  std::wstring folder = std::wstring(temp) + name;
-  ::CreateDirectoryW(folder.c_str(), nullptr);
-  return folder;
-}
 
 class ShellTest : public ::testing::Test {
  protected:
@@ -40,38 +33,21 @@ TEST_F(ShellTest, DesktopFolderEndsWithABackslashAndExists) {
 }
 
 TEST_F(ShellTest, ShortcutPointsAtTheTargetWithShowCommand5AndNothingElse) {
-  std::wstring folder = TempFolder(L"vx shortcut");
+  std::wstring folder = driver::MakeFreshFolder(L"vx shortcut");
   OwnedText link(TextFromWide((folder + L"\\Vantorix").c_str()));
   ASSERT_TRUE(CreateShortcut(link.get(), "C:\\Vantorix\\VxBox.exe"));
 
-  std::wstring file = folder + L"\\Vantorix.lnk";
-  ComPtr<IShellLinkW> shellLink;
-  ASSERT_TRUE(SUCCEEDED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                           shellLink.put_void())));
-  ComPtr<IPersistFile> persist;
-  ASSERT_TRUE(SUCCEEDED(shellLink->QueryInterface(IID_IPersistFile, persist.put_void())));
-  ASSERT_TRUE(SUCCEEDED(persist->Load(file.c_str(), STGM_READ)));
-  wchar_t text[MAX_PATH] = {};
-  shellLink->GetPath(text, MAX_PATH, nullptr, 0);
-  EXPECT_STREQ(text, L"C:\\Vantorix\\VxBox.exe");
-  text[0] = L'x';
-  shellLink->GetDescription(text, MAX_PATH);
-  EXPECT_STREQ(text, L"");
-  text[0] = L'x';
-  shellLink->GetArguments(text, MAX_PATH);
-  EXPECT_STREQ(text, L"");
-  text[0] = L'x';
-  shellLink->GetWorkingDirectory(text, MAX_PATH);
-  EXPECT_STREQ(text, L"");
-
-  // The show command as stored in the file's header.
-  std::string bytes = driver::ReadWholeFile(file);
-  ASSERT_GT(bytes.size(), 0x40u);
-  EXPECT_EQ(static_cast<unsigned char>(bytes[0x3C]), SW_SHOW);
+  auto shortcut = driver::ReadShortcut(folder + L"\\Vantorix.lnk");
+  ASSERT_TRUE(shortcut.has_value()) << "no link was saved";
+  EXPECT_EQ(shortcut->target, L"C:\\Vantorix\\VxBox.exe");
+  EXPECT_EQ(shortcut->description, L"");
+  EXPECT_EQ(shortcut->arguments, L"");
+  EXPECT_EQ(shortcut->folder, L"");
+  EXPECT_EQ(shortcut->show, SW_SHOW);
 }
 
 TEST_F(ShellTest, ProgramStartsByItsWholePathWithNoArgumentsInTheCurrentFolder) {
-  std::wstring folder = TempFolder(L"vx run program");
+  std::wstring folder = driver::MakeFreshFolder(L"vx run program");
   std::wstring program = folder + L"\\record start.exe";
   wchar_t self[MAX_PATH];
   ::GetModuleFileNameW(nullptr, self, MAX_PATH);
@@ -79,7 +55,6 @@ TEST_F(ShellTest, ProgramStartsByItsWholePathWithNoArgumentsInTheCurrentFolder) 
   source.resize(source.rfind(L'\\') + 1);
   ASSERT_TRUE(::CopyFileW((source + L"record_start.exe").c_str(), program.c_str(), FALSE));
   std::wstring record = folder + L"\\started.txt";
-  ::DeleteFileW(record.c_str());
 
   wchar_t current[MAX_PATH];
   ::GetCurrentDirectoryW(MAX_PATH, current);
