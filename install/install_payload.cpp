@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "payload/payload_table.h"
 #include "runtime/files.h"
+#include "runtime/handle.h"
 #include "runtime/text.h"
 #include "runtime/trace.h"
 
@@ -41,16 +42,17 @@ InstallReport InstallPayload() {
 }
 
 std::string InstallFailureReason(uint32_t error) {
-  wchar_t* message = nullptr;
+  UniqueLocalMemory<wchar_t> message;
+  wchar_t* buffer = nullptr;
   DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, error, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
+                             nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+  message.reset(buffer);
   std::string reason;
   if (n && message) {
-    while (n && (message[n - 1] == L'\r' || message[n - 1] == L'\n' || message[n - 1] == L' ')) message[--n] = L'\0';
-    OwnedText text(TextFromWide(message));
+    while (n && (buffer[n - 1] == L'\r' || buffer[n - 1] == L'\n' || buffer[n - 1] == L' ')) buffer[--n] = L'\0';
+    OwnedText text(TextFromWide(buffer));
     reason = TextOrEmpty(text.get());
   }
-  if (message) ::LocalFree(message);
   if (reason.empty()) reason = std::to_string(error);
   return reason;
 }

@@ -2,6 +2,7 @@
 
 #include <shlwapi.h>
 
+#include "runtime/check.h"
 #include "runtime/end.h"
 #include "runtime/handle.h"
 
@@ -33,7 +34,7 @@ ComPtr<IStream> MemoryStream(const void* bytes, size_t size) {
 bool StartGdiplus() {
   if (g_token) return true;
   Gdiplus::GdiplusStartupInput input;
-  if (Gdiplus::GdiplusStartup(&g_token, &input, nullptr) != Gdiplus::Ok) {
+  if (!VX_CHECK(Gdiplus::GdiplusStartup(&g_token, &input, nullptr) == Gdiplus::Ok)) {
     g_token = 0;
     return false;
   }

@@ -15,6 +15,7 @@
 #include "kit/property_numbers.h"
 #include "kit/scene.h"
 #include "runtime/block.h"
+#include "runtime/check.h"
 #include "runtime/handle.h"
 #include "runtime/text.h"
 #include "runtime/trace.h"
@@ -142,14 +143,16 @@ bool KitWindow::Create() {
   wc.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   wc.hIcon = ::LoadIconW(nullptr, IDI_APPLICATION);
   wc.lpszClassName = kClassName;
-  if (!::RegisterClassExW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
+  WNDCLASSEXW registered{};
+  registered.cbSize = sizeof registered;
+  if (!::GetClassInfoExW(instance, kClassName, &registered) && !VX_CHECK(::RegisterClassExW(&wc))) return false;
 
   // Integer division rounds towards zero, also for a screen narrower than the window.
   int x = (::GetSystemMetrics(SM_CXSCREEN) - description_.width) / 2;
   int y = (::GetSystemMetrics(SM_CYSCREEN) - description_.height) / 2;
-  hwnd_ = ::CreateWindowExW(WS_EX_APPWINDOW, kClassName, description_.title,
-                            WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER, x, y, description_.width,
-                            description_.height, nullptr, nullptr, instance, this);
+  hwnd_ = VX_CHECK(::CreateWindowExW(WS_EX_APPWINDOW, kClassName, description_.title,
+                                     WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER, x, y,
+                                     description_.width, description_.height, nullptr, nullptr, instance, this));
   if (!hwnd_ || !MakeSurface()) return false;
   for (size_t i = 0; i < scene_.size(); ++i)
     if (scene_.kind(static_cast<int>(i)) == Kind::WindowEx) AttachSkin();
@@ -165,8 +168,8 @@ bool KitWindow::MakeSurface() {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  dib_.reset(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  dc_.reset(::CreateCompatibleDC(nullptr));
+  dib_.reset(VX_CHECK(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
+  dc_.reset(VX_CHECK(::CreateCompatibleDC(nullptr)));
   if (!dib_ || !dc_ || !bits) return false;
   selection_ = std::make_unique<SelectedObject>(dc_.get(), dib_.get());
   canvas_ = std::make_unique<Gdiplus::Bitmap>(description_.width, description_.height, description_.width * 4, PixelFormat32bppPARGB,
@@ -313,7 +316,7 @@ void KitWindow::Render() {
   SIZE size{description_.width, description_.height};
   POINT origin{0, 0};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  ::UpdateLayeredWindow(hwnd_, nullptr, nullptr, &size, dc_.get(), &origin, 0, &blend, ULW_ALPHA);
+  VX_CHECK(::UpdateLayeredWindow(hwnd_, nullptr, nullptr, &size, dc_.get(), &origin, 0, &blend, ULW_ALPHA));
 }
 
 void KitWindow::PaintControl(Gdiplus::Graphics& g, int index) {

@@ -1,12 +1,12 @@
 #include "runtime/end.h"
 
 #include <windows.h>
-#include <ole2.h>
 
 #include <algorithm>
 #include <vector>
 
 #include "runtime/memory.h"
+#include "runtime/startup.h"
 #include "runtime/trace.h"
 #include "runtime/window_registry.h"
 
@@ -39,7 +39,7 @@ void RunEndSequence() {
   for (EndRoutine routine : routines) routine();
   for (EndRoutine onEnd : g_supportLibraryEnds) onEnd();
   g_supportLibraryEnds.clear();
-  ::OleUninitialize();
+  EndOle();
   VX_TRACE("end live-blocks %ld", LiveBlockCount());
 }
 

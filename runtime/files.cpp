@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "runtime/check.h"
 #include "runtime/handle.h"
 #include "runtime/text.h"
 
@@ -52,7 +53,7 @@ DWORD WriteBlocks(HANDLE file, std::initializer_list<const ByteBlock*> blocks) {
   for (const ByteBlock* block : blocks) {
     if (!block || block->length == 0) continue;
     DWORD written = 0;
-    if (!::WriteFile(file, block->Bytes(), block->length, &written, nullptr)) return ::GetLastError();
+    if (!VX_CHECK(::WriteFile(file, block->Bytes(), block->length, &written, nullptr))) return ::GetLastError();
     if (written != block->length) return ERROR_DISK_FULL;
   }
   return ERROR_SUCCESS;
@@ -72,7 +73,7 @@ DWORD Fill(UniqueFileHandle file, const std::wstring& path, std::initializer_lis
 
 uint32_t CreateFolder(const char* path) {
   std::wstring wide = WideFromText(path);
-  return ::CreateDirectoryW(wide.c_str(), nullptr) ? ERROR_SUCCESS : ::GetLastError();
+  return VX_CHECK(::CreateDirectoryW(wide.c_str(), nullptr)) ? ERROR_SUCCESS : ::GetLastError();
 }
 
 uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBlock*> blocks) {
@@ -83,8 +84,8 @@ uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBloc
     DWORD error = ::GetLastError();
     if (error != ERROR_FILE_NOT_FOUND) return error;
     // Nothing there to keep: the file is made where it belongs.
-    UniqueFileHandle file(::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                        nullptr));
+    UniqueFileHandle file = VX_CHECK(UniqueFileHandle(
+        ::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
     if (file) return Fill(std::move(file), target, blocks);
     error = ::GetLastError();
     if (error != ERROR_FILE_EXISTS) return error;
@@ -97,7 +98,7 @@ uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBloc
   UniqueFileHandle file = CreateNewBeside(target, newPath, error);
   if (!file) return error;
   if ((error = Fill(std::move(file), newPath, blocks))) return error;
-  if (!::MoveFileExW(newPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+  if (!VX_CHECK(::MoveFileExW(newPath.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING))) {
     error = ::GetLastError();
     ::DeleteFileW(newPath.c_str());
   }

@@ -46,6 +46,26 @@ inline void DeleteGdi(HGDIOBJ h) { ::DeleteObject(h); }
 inline void DeleteBitmapHandle(HBITMAP h) { ::DeleteObject(h); }
 inline void DeleteMemoryDc(HDC h) { ::DeleteDC(h); }
 inline void ReleaseScreenDc(HDC h) { ::ReleaseDC(nullptr, h); }
+template <class T>
+void FreeLocal(T* p) {
+  ::LocalFree(p);
+}
+template <class T>
+void FreeCoTask(T* p) {
+  ::CoTaskMemFree(p);
+}
+// Puts the previously selected object back into its DC.
+struct Selection {
+  HDC dc;
+  HGDIOBJ old;
+  // A failed selection displaced nothing: there is nothing to put back.
+  bool operator!=(const Selection& other) const { return old != other.old; }
+};
+struct SelectionTraits {
+  using Type = Selection;
+  static Selection Invalid() { return {nullptr, nullptr}; }
+  static void Close(Selection s) { ::SelectObject(s.dc, s.old); }
+};
 struct FileTraits {
   using Type = HANDLE;
   static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
@@ -59,18 +79,18 @@ using UniqueGdiObject = UniqueResource<handle_detail::NullInvalid<HGDIOBJ, handl
 using UniqueBitmap = UniqueResource<handle_detail::NullInvalid<HBITMAP, handle_detail::DeleteBitmapHandle>>;
 using UniqueMemoryDc = UniqueResource<handle_detail::NullInvalid<HDC, handle_detail::DeleteMemoryDc>>;
 using ScreenDc = UniqueResource<handle_detail::NullInvalid<HDC, handle_detail::ReleaseScreenDc>>;
+// Memory that the system allocated for the caller: LocalAlloc (FormatMessage's
+// buffer) or the COM task allocator (the shell's item lists).
+template <class T>
+using UniqueLocalMemory = UniqueResource<handle_detail::NullInvalid<T*, handle_detail::FreeLocal<T>>>;
+template <class T>
+using UniqueCoTaskMemory = UniqueResource<handle_detail::NullInvalid<T*, handle_detail::FreeCoTask<T>>>;
 
-// Puts the previously selected object back into the DC when it goes.
-class SelectedObject {
+// An object selected into a DC; the one it displaced goes back when it goes.
+class SelectedObject : public UniqueResource<handle_detail::SelectionTraits> {
  public:
-  SelectedObject(HDC dc, HGDIOBJ object) : dc_(dc), old_(::SelectObject(dc, object)) {}
-  SelectedObject(const SelectedObject&) = delete;
-  SelectedObject& operator=(const SelectedObject&) = delete;
-  ~SelectedObject() { ::SelectObject(dc_, old_); }
-
- private:
-  HDC dc_;
-  HGDIOBJ old_;
+  SelectedObject() = default;
+  SelectedObject(HDC dc, HGDIOBJ object) : UniqueResource({dc, ::SelectObject(dc, object)}) {}
 };
 
 // A COM interface pointer, released once.

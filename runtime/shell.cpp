@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "runtime/check.h"
 #include "runtime/handle.h"
 #include "runtime/registry_internal.h"
 #include "runtime/text.h"
@@ -14,7 +15,7 @@
 char* GetSpecialFolder(int folder) {
   if (folder != kDesktopFolder) return nullptr;
   wchar_t path[MAX_PATH] = {};
-  if (!::SHGetSpecialFolderPathW(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE) || !path[0]) return nullptr;
+  if (!VX_CHECK(::SHGetSpecialFolderPathW(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE)) || !path[0]) return nullptr;
   std::wstring folderPath = path;
   if (folderPath.back() != L'\\') folderPath += L'\\';
   return TextFromWide(folderPath.c_str());
@@ -23,18 +24,19 @@ char* GetSpecialFolder(int folder) {
 bool CreateShortcut(const char* linkPath, const char* target, const char* description,
                     const char* arguments, const char* workingFolder) {
   ComPtr<IShellLinkW> link;
-  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                link.put_void())))
+  if (!VX_CHECK_HR(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                      link.put_void())))
     return false;
-  link->SetPath(WideFromText(target).c_str());
-  link->SetShowCmd(SW_SHOW);
+  // A link without its target or its show command is not worth saving.
+  if (!VX_CHECK_HR(link->SetPath(WideFromText(target).c_str())) || !VX_CHECK_HR(link->SetShowCmd(SW_SHOW)))
+    return false;
   if (!IsEmptyText(description)) link->SetDescription(WideFromText(description).c_str());
   if (!IsEmptyText(arguments)) link->SetArguments(WideFromText(arguments).c_str());
   if (!IsEmptyText(workingFolder)) link->SetWorkingDirectory(WideFromText(workingFolder).c_str());
   ComPtr<IPersistFile> file;
-  if (FAILED(link->QueryInterface(IID_IPersistFile, file.put_void()))) return false;
+  if (!VX_CHECK_HR(link->QueryInterface(IID_IPersistFile, file.put_void()))) return false;
   std::wstring linkFile = WideFromText(linkPath) + L".lnk";
-  return SUCCEEDED(file->Save(linkFile.c_str(), TRUE));
+  return VX_CHECK_HR(file->Save(linkFile.c_str(), TRUE));
 }
 
 bool RunProgram(const char* program, bool wait) {
@@ -45,8 +47,8 @@ bool RunProgram(const char* program, bool wait) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                        &startup, &info))
+  if (!VX_CHECK(::CreateProcessW(path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                                 &startup, &info)))
     return false;
   UniqueHandle process(info.hProcess);
   UniqueHandle thread(info.hThread);
@@ -58,36 +60,57 @@ bool RunProgram(const char* program, bool wait) {
 }
 
 void OpenWebAddress(const char* address) {
-  ::ShellExecuteW(nullptr, L"open", WideFromText(address).c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  // Above 32 is success; below, the shell's error code.
+  (void)VX_CHECK(reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, L"open", WideFromText(address).c_str(), nullptr, nullptr,
+                                                     SW_SHOWNORMAL)) > 32);
 }
 
 namespace {
 
-// Frees an item identifier with the shell's allocator.
-void FreeItem(LPITEMIDLIST item) {
-  ComPtr<IMalloc> malloc;
-  if (SUCCEEDED(::SHGetMalloc(malloc.put()))) malloc->Free(item);
+// The program's top-level windows, disabled while a modal dialog of the system
+// runs; each gets its own enabled state back, however the dialog ends.
+class DisabledWindows {
+ public:
+  DisabledWindows() {
+    for (HWND window : LiveWindowHandles()) {
+      if (!::IsWindow(window) || ::GetParent(window)) continue;
+      windows_.push_back({window, ::IsWindowEnabled(window) != FALSE});
+      ::EnableWindow(window, FALSE);
+    }
+  }
+  DisabledWindows(const DisabledWindows&) = delete;
+  DisabledWindows& operator=(const DisabledWindows&) = delete;
+  ~DisabledWindows() {
+    for (const Disabled& d : windows_) ::EnableWindow(d.window, d.wasEnabled);
+  }
+
+ private:
+  struct Disabled {
+    HWND window;
+    bool wasEnabled;
+  };
+  std::vector<Disabled> windows_;
+};
+
+// The dialog, with the program's windows disabled only while it runs; the
+// windows that were foreground and active get that back afterwards.
+UniqueCoTaskMemory<ITEMIDLIST> RunBrowseDialog(BROWSEINFOW& info) {
+  HWND foreground = ::GetForegroundWindow();
+  UniqueCoTaskMemory<ITEMIDLIST> item;
+  {
+    DisabledWindows disabled;
+    item.reset(::SHBrowseForFolderW(&info));
+  }
+  if (foreground && ::IsWindow(foreground)) ::SetForegroundWindow(foreground);
+  if (info.hwndOwner && ::IsWindow(info.hwndOwner)) ::SetActiveWindow(info.hwndOwner);
+  return item;
 }
 
 }  // namespace
 
 char* BrowseForFolder(const char* prompt, bool includeFiles) {
-  char* result = nullptr;
-
   HWND active = ::GetActiveWindow();
   if (active && !::IsWindow(active)) active = nullptr;
-  HWND foreground = ::GetForegroundWindow();
-  struct Disabled {
-    HWND window;
-    bool wasEnabled;
-  };
-  std::vector<Disabled> disabled;
-  for (HWND window : LiveWindowHandles()) {
-    if (!::IsWindow(window) || ::GetParent(window)) continue;
-    disabled.push_back({window, ::IsWindowEnabled(window) != FALSE});
-    ::EnableWindow(window, FALSE);
-  }
-
   std::wstring title = WideFromText(prompt);
   wchar_t displayName[MAX_PATH] = {};
   BROWSEINFOW info{};
@@ -95,16 +118,9 @@ char* BrowseForFolder(const char* prompt, bool includeFiles) {
   info.pszDisplayName = displayName;
   info.lpszTitle = title.c_str();
   info.ulFlags = BIF_EDITBOX | (includeFiles ? BIF_BROWSEINCLUDEFILES : 0);
-  LPITEMIDLIST item = ::SHBrowseForFolderW(&info);
-
-  for (const Disabled& d : disabled) ::EnableWindow(d.window, d.wasEnabled);
-  if (foreground && ::IsWindow(foreground)) ::SetForegroundWindow(foreground);
-  if (active && ::IsWindow(active)) ::SetActiveWindow(active);
-
-  if (item) {
-    wchar_t path[MAX_PATH] = {};
-    if (::SHGetPathFromIDListW(item, path) && path[0]) result = TextFromWide(path);
-    FreeItem(item);
-  }
-  return result;
+  UniqueCoTaskMemory<ITEMIDLIST> item = RunBrowseDialog(info);
+  // No item: cancelled. An item without a path (a virtual folder) is no failure either.
+  wchar_t path[MAX_PATH] = {};
+  if (!item || !::SHGetPathFromIDListW(item.get(), path) || !path[0]) return nullptr;
+  return TextFromWide(path);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "runtime/check.h"
 #include "runtime/end.h"
 #include "runtime/fatal.h"
 #include "runtime/registry_internal.h"
@@ -13,11 +14,12 @@
 namespace {
 
 int g_quitCode = 0;
+bool g_oleStarted = false;
 
 void MakeProgramFolderCurrent() {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {
-    DWORD n = ::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    DWORD n = VX_CHECK(::GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size())));
     if (n == 0) return;
     if (n < path.size()) {
       path.resize(n);
@@ -30,25 +32,36 @@ void MakeProgramFolderCurrent() {
   path.resize(cut);
   // A program at a drive's top: "C:" alone would mean that drive's current folder.
   if (path.size() == 2 && path[1] == L':') path += L'\\';
-  ::SetCurrentDirectoryW(path.c_str());
+  VX_CHECK(::SetCurrentDirectoryW(path.c_str()));
 }
 
 }  // namespace
 
 void InitRuntime(const WindowTemplate* templates, size_t count) {
-  ::OleInitialize(nullptr);
+  VX_PHASE("runtime");
+  g_oleStarted = VX_CHECK_HR(::OleInitialize(nullptr));
+  VX_PHASE("ole");
   MakeProgramFolderCurrent();
   if (!templates || count == 0) RaiseRuntimeError(kErrorGeneral, "载入窗口模板数据段出错!");
   SetWindowTemplates(templates, count);
 }
 
+void EndOle() {
+  if (g_oleStarted) ::OleUninitialize();
+  g_oleStarted = false;
+}
+
 void LoadStartWindow(int window) {
   const WindowTemplate* description = FindWindowTemplate(window);
+  VX_PHASE("load-window");
   std::unique_ptr<LoadedWindow> created = description ? description->create() : nullptr;
   if (!created) RaiseRuntimeError(kErrorGeneral, "载入启动窗口失败");
+  VX_PHASE("window-created");
   LoadedWindow* loaded = AddLoadedWindow(window, std::move(created));
   loaded->RaiseCreated();
+  VX_PHASE("created-handler");
   loaded->Show();
+  VX_PHASE("shown");
 }
 
 void RunMessageLoop() {
@@ -62,6 +75,7 @@ void RunMessageLoop() {
 }
 
 int RunApplication(int (*startProgram)()) {
+  VX_PHASE("main");
   [[maybe_unused]] int result = startProgram();
   VX_TRACE("start-program-returned %d", result);
   RunEndSequence();

@@ -5,6 +5,10 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+
+#include "runtime/check.h"
+#include "runtime/handle.h"
 
 void TraceLine(const char* format, ...) {
   wchar_t path[MAX_PATH];
@@ -19,11 +23,35 @@ void TraceLine(const char* format, ...) {
   line[n++] = '\r';
   line[n++] = '\n';
   // Opened per line so that nothing is lost when the process ends abruptly.
-  HANDLE file = ::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                              OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
+  UniqueFileHandle file(::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return;
   DWORD written;
-  ::WriteFile(file, line, n, &written, nullptr);
-  ::CloseHandle(file);
+  ::WriteFile(file.get(), line, n, &written, nullptr);
+}
+
+void TracePhase(const char* name) {
+  LARGE_INTEGER now, frequency;
+  ::QueryPerformanceCounter(&now);
+  ::QueryPerformanceFrequency(&frequency);
+  long long seconds = now.QuadPart / frequency.QuadPart, rest = now.QuadPart % frequency.QuadPart;
+  TraceLine("phase %s %lld", name, seconds * 1000000 + rest * 1000000 / frequency.QuadPart);
+}
+
+void TraceFailedCall(const char* call, const char* file, int line, bool isHresult, unsigned long code) {
+  // The folder and the file's name are enough to find it in the sources.
+  const char* shown = file;
+  int slashes = 0;
+  for (const char* p = file + std::strlen(file); p > file; --p)
+    if ((p[-1] == '/' || p[-1] == '\\') && ++slashes == 2) {
+      shown = p;
+      break;
+    }
+  DWORD lastError = ::GetLastError();  // the caller may still read it
+  if (isHresult)
+    TraceLine("failed %s at %s:%d: hresult 0x%08lx", call, shown, line, code);
+  else
+    TraceLine("failed %s at %s:%d: error %lu", call, shown, line, code);
+  ::SetLastError(lastError);
 }
 #endif

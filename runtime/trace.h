@@ -4,7 +4,12 @@
 // The shipping build compiles every trace call away.
 #ifdef VANTORIX_TRACE
 void TraceLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// "phase <name> <microseconds>": the performance counter, which every process
+// of the machine shares, so that a benchmark can set it against its own clock.
+void TracePhase(const char* name);
 #define VX_TRACE(...) TraceLine(__VA_ARGS__)
+#define VX_PHASE(name) TracePhase(name)
 #else
 #define VX_TRACE(...) ((void)0)
+#define VX_PHASE(name) ((void)0)
 #endif

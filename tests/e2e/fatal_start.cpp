@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "app/globals.h"
+#include "kit/kit_window.h"
 #include "runtime/block_array.h"
 #include "runtime/end.h"
 #include "runtime/properties.h"
@@ -18,9 +19,11 @@ constexpr int kDescribedWindow = 1;
 constexpr int kUndescribedWindow = 2;
 const char* g_case = "";
 
-// The one described window cannot be created.
-std::unique_ptr<LoadedWindow> CreateNothing() { return nullptr; }
-const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateNothing}};
+// The one described window is too large for a drawing surface in a 32-bit
+// process, so a call of the system fails while it is created.
+const kit::WindowDescription kTooLarge{L"too large", 30000, 30000, 0, nullptr, 0, nullptr};
+std::unique_ptr<LoadedWindow> CreateTooLarge() { return kit::CreateKitWindow(kTooLarge); }
+const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge}};
 
 void MarkEndRoutine() { VX_TRACE("end routine ran"); }
 

@@ -3,6 +3,7 @@
 // error box as a person sees it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ struct FatalCase {
   const wchar_t* argument;
   int code;
   const wchar_t* text;
+  const char* failedCall;  // the system call that the trace names, if one failed
 };
 
 void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
@@ -96,16 +98,16 @@ void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
 constexpr wchar_t kLoadFailed[] = L"运行时出错!\r\n\r\n错误信息：载入启动窗口失败\r\n";
 
 const FatalCase kFatalCases[] = {
-    {"StartWindowNotDescribed", L"no-such-window", 0, kLoadFailed},
-    {"StartWindowNotCreated", L"create-fails", 0, kLoadFailed},
+    {"StartWindowNotDescribed", L"no-such-window", 0, kLoadFailed, nullptr},
+    {"StartWindowNotCreated", L"create-fails", 0, kLoadFailed, "CreateDIBSection"},
     {"IndexAboveCount", L"index-above", 1,
-     L"运行时出错!\r\n\r\n错误代码：1\r\n\r\n错误信息：数组成员引用下标超出定义范围\r\n"},
+     L"运行时出错!\r\n\r\n错误代码：1\r\n\r\n错误信息：数组成员引用下标超出定义范围\r\n", nullptr},
     {"IndexBelowOne", L"index-below", 4,
-     L"运行时出错!\r\n\r\n错误代码：4\r\n\r\n错误信息：数组成员引用下标必须大于等于1\r\n"},
+     L"运行时出错!\r\n\r\n错误代码：4\r\n\r\n错误信息：数组成员引用下标必须大于等于1\r\n", nullptr},
     {"PropertyOfAnUndescribedWindow", L"property-undescribed", 0,
-     L"运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n"},
+     L"运行时出错!\r\n\r\n错误信息：未载入欲访问窗口组件所在的窗口\r\n", nullptr},
     {"PropertyOfAWindowNotLoaded", L"property-not-loaded", 0,
-     L"运行时出错!\r\n\r\n错误信息：指定窗口尚未载入\r\n"},
+     L"运行时出错!\r\n\r\n错误信息：指定窗口尚未载入\r\n", nullptr},
 };
 
 class FatalError : public ::testing::TestWithParam<FatalCase> {};
@@ -145,6 +147,17 @@ TEST_P(FatalError, ShowsTheStopBoxDropsTheEndRoutinesAndExitsWithMinusOne) {
   EXPECT_EQ(trace.Count("FreeGlobals"), 0u) << trace.Text();
   EXPECT_EQ(trace.Count("end routine ran"), 0u) << trace.Text();
   EXPECT_TRUE(trace.Contains("exit -1")) << trace.Text();
+  if (c.failedCall) {
+    // "failed <call> at <folder>/<file>:<line>: error <code>", before the error box.
+    std::vector<std::string> lines = trace.Lines();
+    auto failed = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+      return line.rfind(std::string("failed ::") + c.failedCall + "(", 0) == 0;
+    });
+    ASSERT_NE(failed, lines.end()) << trace.Text();
+    EXPECT_NE(failed->find(" at kit/"), std::string::npos) << *failed;
+    EXPECT_NE(failed->find(": error "), std::string::npos) << *failed;
+    EXPECT_LT(failed - lines.begin(), std::find(lines.begin(), lines.end(), "fatal 0") - lines.begin()) << trace.Text();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runtime, FatalError, ::testing::ValuesIn(kFatalCases),

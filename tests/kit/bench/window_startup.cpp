@@ -1,37 +1,53 @@
 // Time from process start to the window first shown: the installer against a
 // program that only opens a window of the same size, taken in turns in one run.
+// Then where the installer's time goes: the traced build's start-up phases,
+// each placed against the moment its process was started.
 #include <windows.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "tests/driver/paths.h"
+#include "tests/driver/trace_file.h"
 
 namespace {
 
-// Milliseconds from CreateProcess until a visible top-level window of the
-// process carries the title; negative when it does not come within 30 s.
-double TimeToWindow(const std::wstring& exe, const wchar_t* title) {
-  LARGE_INTEGER frequency, start, now;
+constexpr wchar_t kInstallerTitle[] = L"Vantorix安装包";
+constexpr wchar_t kBareTitle[] = L"Vx bare window";
+
+// The performance counter in microseconds, as the traced build writes it.
+long long NowMicroseconds() {
+  LARGE_INTEGER now, frequency;
+  ::QueryPerformanceCounter(&now);
   ::QueryPerformanceFrequency(&frequency);
+  long long seconds = now.QuadPart / frequency.QuadPart, rest = now.QuadPart % frequency.QuadPart;
+  return seconds * 1000000 + rest * 1000000 / frequency.QuadPart;
+}
+
+struct Start {
+  long long startedAt = 0;  // microseconds, just before CreateProcess
+  double ms = -1;           // until the window was shown; negative when it did not come within 30 s
+};
+
+Start TimeToWindow(const std::wstring& exe, const wchar_t* title) {
   STARTUPINFOW si{};
   si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
   std::wstring commandLine = L"\"" + exe + L"\"";
-  ::QueryPerformanceCounter(&start);
+  Start start;
+  start.startedAt = NowMicroseconds();
   if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-    return -1;
-  double elapsed = -1;
+    return start;
   for (;;) {
     HWND window = ::FindWindowW(nullptr, title);
     DWORD owner = 0;
     if (window) ::GetWindowThreadProcessId(window, &owner);
-    ::QueryPerformanceCounter(&now);
-    double ms = 1000.0 * (now.QuadPart - start.QuadPart) / frequency.QuadPart;
+    double ms = (NowMicroseconds() - start.startedAt) / 1000.0;
     if (window && owner == pi.dwProcessId && ::IsWindowVisible(window)) {
-      elapsed = ms;
+      start.ms = ms;
       ::PostMessageW(window, WM_CLOSE, 0, 0);
       break;
     }
@@ -41,7 +57,7 @@ double TimeToWindow(const std::wstring& exe, const wchar_t* title) {
   if (::WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) ::TerminateProcess(pi.hProcess, 1);
   ::CloseHandle(pi.hThread);
   ::CloseHandle(pi.hProcess);
-  return elapsed;
+  return start;
 }
 
 double Median(std::vector<double> v) {
@@ -49,28 +65,64 @@ double Median(std::vector<double> v) {
   return v.empty() ? -1 : v[v.size() / 2];
 }
 
+// The traced installer's phases, each as milliseconds since its process was
+// started, in the order of its first start.
+struct Phases {
+  std::vector<std::string> order;
+  std::map<std::string, std::vector<double>> at;
+
+  void Add(const driver::TraceFile& trace, long long startedAt) {
+    for (const std::string& line : trace.Lines()) {
+      char name[64];
+      long long us;
+      if (std::sscanf(line.c_str(), "phase %63s %lld", name, &us) != 2) continue;
+      if (!at.count(name)) order.push_back(name);
+      at[name].push_back((us - startedAt) / 1000.0);
+    }
+  }
+  void Print(double shownMs) const {
+    std::printf("where the traced installer's time goes, medians (ms since process start):\n");
+    double previous = 0;
+    for (const std::string& name : order) {
+      double ms = Median(at.at(name));
+      std::printf("  %-18s %8.1f  (+%6.1f)\n", name.c_str(), ms, ms - previous);
+      previous = ms;
+    }
+    std::printf("  %-18s %8.1f  (+%6.1f)\n", "seen shown", shownMs, shownMs - previous);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
   std::wstring installer = driver::WindowsPathFromUnix(VX_BENCH_INSTALLER);
+  std::wstring traced = driver::WindowsPathFromUnix(VX_BENCH_TRACED);
   std::wstring bare = driver::WindowsPathFromUnix(VX_BENCH_BARE);
   // One start of each first, so that neither pays alone for cold caches.
-  TimeToWindow(installer, L"Vantorix安装包");
-  TimeToWindow(bare, L"Vx bare window");
-  std::vector<double> a, b;
+  TimeToWindow(installer, kInstallerTitle);
+  TimeToWindow(bare, kBareTitle);
+  std::vector<double> a, b, t;
+  Phases phases;
   for (int i = 0; i < rounds; ++i) {
-    a.push_back(TimeToWindow(installer, L"Vantorix安装包"));
-    b.push_back(TimeToWindow(bare, L"Vx bare window"));
-    if (a.back() < 0 || b.back() < 0) {
+    a.push_back(TimeToWindow(installer, kInstallerTitle).ms);
+    b.push_back(TimeToWindow(bare, kBareTitle).ms);
+    driver::TraceFile trace;
+    ::SetEnvironmentVariableW(L"VANTORIX_TRACE_FILE", trace.Path().c_str());
+    Start tracedStart = TimeToWindow(traced, kInstallerTitle);
+    ::SetEnvironmentVariableW(L"VANTORIX_TRACE_FILE", nullptr);
+    t.push_back(tracedStart.ms);
+    if (a.back() < 0 || b.back() < 0 || t.back() < 0) {
       std::printf("a window did not appear\n");
       return 1;
     }
+    phases.Add(trace, tracedStart.startedAt);
   }
   double installerMs = Median(a), bareMs = Median(b);
   std::printf("window first shown, median of %d starts each:\n", rounds);
   std::printf("  installer    %8.1f ms\n", installerMs);
   std::printf("  bare window  %8.1f ms\n", bareMs);
   std::printf("  ratio        %8.2f (aim: 1.30 or less)\n", installerMs / bareMs);
+  phases.Print(Median(t));
   return 0;
 }
