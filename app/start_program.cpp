@@ -1,9 +1,9 @@
 #include "app/start_program.h"
 
-#include "app/globals.h"
 #include "runtime/end.h"
 #include "runtime/startup.h"
 #include "ui/controls.h"
+#include "ui/globals.h"
 #include "ui/window_description.h"
 
 int StartProgram() {

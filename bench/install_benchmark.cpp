@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "install/install_payload.h"
 #include "payload/payload_table.h"
 #include "runtime/text.h"
@@ -36,11 +35,9 @@ double Median(std::vector<double> values) {
 
 double TimeInstall(const std::string& root, bool fresh) {
   if (fresh) driver::DeleteTree(WideFromText((root + "\\Vantorix").c_str()));
-  SetInstallRoot(CopyText(root.c_str()));
   double start = Now();
-  InstallReport report = InstallPayload();
+  InstallReport report = InstallPayload(root.c_str());
   double seconds = Now() - start;
-  SetInstallRoot(nullptr);
   if (!report.Complete()) {
     std::fprintf(stderr, "install into %s failed: %s\n", root.c_str(), report.failures[0].path.c_str());
     std::exit(1);

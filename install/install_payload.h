@@ -1,5 +1,5 @@
 #pragma once
-// Puts the product on disk under InstallRoot: the seven folders, then the 29
+// Puts the product on disk under a root: the seven folders, then the 29
 // files of the payload table, every step run whatever the others gave.
 #include <cstdint>
 #include <string>
@@ -16,8 +16,12 @@ struct InstallReport {
   bool Complete() const { return failures.empty(); }
 };
 
-// The 36 steps in order. A folder that exists already is no failure.
-InstallReport InstallPayload();
+// First makes the root and every missing folder above it. When one of them
+// cannot be made, the report names that folder alone and nothing else is
+// tried; the folders made on the way are taken away again. Then the 36 steps
+// in order; a folder that exists already is no failure. Every path is root
+// (code page 936; a missing text counts as empty) followed by the table's.
+InstallReport InstallPayload(const char* root);
 
 // The system's own words for a failure's error code, code page 936, without a
 // line end; the bare number when the system has none.

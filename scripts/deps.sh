@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools googletest
-          wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei)
+          wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei locales)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -9,6 +9,16 @@ if [ "$VX_TEST_ARCH" != i686 ]; then
   vx_build "$VX_TEST_ARCH"
 fi
 
+# Nothing below includes anything above it.
+bash "$ROOT/scripts/check_layers.sh"
+
+# A test installs under a Chinese folder in the locale of a Chinese Windows.
+if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+fi
+
 trap vx_cleanup EXIT
 
 vx_start_xvfb

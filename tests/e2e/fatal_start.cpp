@@ -5,13 +5,13 @@
 
 #include <cstring>
 
-#include "app/globals.h"
 #include "kit/kit_window.h"
 #include "runtime/block_array.h"
 #include "runtime/end.h"
 #include "runtime/properties.h"
 #include "runtime/startup.h"
 #include "runtime/trace.h"
+#include "ui/globals.h"
 
 namespace {
 

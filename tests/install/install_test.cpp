@@ -4,7 +4,6 @@
 #include <set>
 #include <string>
 
-#include "app/globals.h"
 #include "install/install_payload.h"
 #include "payload/payload_table.h"
 #include "runtime/memory.h"
@@ -19,18 +18,12 @@ const wchar_t kTestFolder[] = L"C:\\vx-install-test";
 class Install : public ::testing::Test {
  protected:
   void SetUp() override { ::CreateDirectoryW(kTestFolder, nullptr); }
-  void TearDown() override {
-    SetInstallRoot(nullptr);
-    RemoveTree(kTestFolder);
-  }
-
-  // Sets InstallRoot to an owned copy, as the browse handler does.
-  static void SetRoot(const std::string& root) { SetInstallRoot(CopyText(root.c_str())); }
+  void TearDown() override { RemoveTree(kTestFolder); }
 
   // Runs the routine and checks that every joined path was freed.
-  static InstallReport Run() {
+  static InstallReport Run(const char* root) {
     long before = LiveBlockCount();
-    InstallReport report = InstallPayload();
+    InstallReport report = InstallPayload(root);
     EXPECT_EQ(LiveBlockCount(), before) << "a joined path was not freed";
     return report;
   }
@@ -57,8 +50,7 @@ std::string Describe(const InstallReport& report) {
 
 TEST_F(Install, QuickInstallRootGivesTheWholeTree) {
   RemoveTree(L"C:\\Vantorix");
-  SetInstallRoot("C:");
-  InstallReport report = Run();
+  InstallReport report = Run("C:");
   EXPECT_TRUE(report.Complete()) << Describe(report);
   ExpectCompleteTree("C:");
 #if VX_SAMPLE_PRODUCT
@@ -76,7 +68,7 @@ TEST_F(Install, QuickInstallRootGivesTheWholeTree) {
 // T: is the test's own drive; the tree lands at its top in every case.
 TEST_F(Install, RootsThatNameTheTopOfADrive) {
   struct Case {
-    const char* root;  // null: InstallRoot holds no text
+    const char* root;  // null: the missing text
     const char* what;
   };
   const Case cases[] = {{nullptr, "no text"}, {"", "empty text"}, {"T:\\", "drive root with its backslash"}};
@@ -85,8 +77,7 @@ TEST_F(Install, RootsThatNameTheTopOfADrive) {
   ASSERT_TRUE(::SetCurrentDirectoryW(L"T:\\work"));
   for (const Case& c : cases) {
     RemoveTree(L"T:\\Vantorix");
-    SetInstallRoot(c.root ? CopyText(c.root) : nullptr);
-    InstallReport report = Run();
+    InstallReport report = Run(c.root);
     EXPECT_TRUE(report.Complete()) << c.what << "\n" << Describe(report);
     ExpectCompleteTree("T:");
     EXPECT_TRUE(FolderEntries(L"T:\\work").empty()) << c.what;
@@ -98,14 +89,13 @@ TEST_F(Install, RootsThatNameTheTopOfADrive) {
 TEST_F(Install, SecondInstallRewritesTheTableAndLeavesOtherFiles) {
   const std::string root = "C:\\vx-install-test\\second";
   ::CreateDirectoryW(Wide(root).c_str(), nullptr);
-  SetRoot(root);
-  ASSERT_TRUE(Run().Complete());
+  ASSERT_TRUE(Run(root.c_str()).Complete());
   std::wstring product = Wide(root + "\\Vantorix");
   ASSERT_TRUE(WriteWholeFile(product + L"\\VxGn.cfg", "changed by the person"));
   ASSERT_TRUE(WriteWholeFile(product + L"\\notes.txt", "mine"));
   ASSERT_TRUE(WriteWholeFile(product + L"\\Data\\Skin\\custom.png", "my skin"));
 
-  InstallReport report = Run();
+  InstallReport report = Run(root.c_str());
   EXPECT_TRUE(report.Complete()) << Describe(report);
   for (const PayloadEntry& entry : PayloadTable) EXPECT_TRUE(FileEquals(FileOf(root, entry), entry.block)) << entry.path;
   EXPECT_TRUE(FileEquals(product + L"\\notes.txt", std::string("mine")));
@@ -130,11 +120,9 @@ TEST_F(Install, RefusedFileStaysAndIsReported) {
   };
   const std::string root = "C:\\vx-install-test\\refused";
   std::wstring product = Wide(root + "\\Vantorix");
-  ::CreateDirectoryW(Wide(root).c_str(), nullptr);
-  SetRoot(root);
   for (const Case& c : cases) {
     RemoveTree(product);
-    ASSERT_TRUE(Run().Complete());
+    ASSERT_TRUE(Run(root.c_str()).Complete());
     for (size_t i = 0; i < kPayloadEntryCount; ++i)
       ASSERT_TRUE(WriteWholeFile(FileOf(root, PayloadTable[i]), OldContent(i)));
     std::wstring refused = FileOf(root, PayloadTable[c.entry]);
@@ -146,7 +134,7 @@ TEST_F(Install, RefusedFileStaysAndIsReported) {
       ASSERT_NE(holder, INVALID_HANDLE_VALUE);
     }
 
-    InstallReport report = Run();
+    InstallReport report = Run(root.c_str());
     if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
 
     ASSERT_EQ(report.failures.size(), 1u) << c.what << "\n" << Describe(report);
@@ -168,36 +156,47 @@ TEST_F(Install, RefusedFileStaysAndIsReported) {
   }
 }
 
-TEST_F(Install, MissingRootWritesNothingAndReportsEveryStep) {
-  const std::string root = "C:\\vx-install-test\\missing\\deeper";
-  SetRoot(root);
-  InstallReport report = Run();
-  ASSERT_EQ(report.failures.size(), kPayloadFolderCount + kPayloadEntryCount) << Describe(report);
-  for (size_t i = 0; i < kPayloadFolderCount; ++i) {
-    EXPECT_EQ(report.failures[i].path, root + PayloadFolders[i]);
-    EXPECT_TRUE(report.failures[i].isFolder);
-    EXPECT_EQ(report.failures[i].error, static_cast<uint32_t>(ERROR_PATH_NOT_FOUND));
+// The root and the folders above it are made where missing. One that cannot
+// be made is the one failure, nothing else is tried, and the folders made on
+// the way are gone again.
+TEST_F(Install, RootFoldersAreMadeOrOneFailureNamesTheFolder) {
+  const std::string base = "C:\\vx-install-test";
+  ASSERT_TRUE(WriteWholeFile(Wide(base + "\\a file"), "in the way"));
+  const std::string tooLongName(300, 'n');
+  struct Case {
+    const char* what;
+    std::string root;
+    std::string failed;  // empty: the install is complete
+    uint32_t error;      // 0: whatever the system says
+    std::string gone;    // a folder made on the way, removed again
+  };
+  const Case cases[] = {
+      {"new nested folders", base + "\\new\\deeper", "", 0, ""},
+      {"a Chinese name", base + "\\新文件夹\\游戏", "", 0, ""},
+      {"no such drive", "Q:\\Games", "Q:\\", ERROR_PATH_NOT_FOUND, ""},
+      {"a file in the way", base + "\\a file\\deeper", base + "\\a file", ERROR_ALREADY_EXISTS, ""},
+      {"a name the file system cannot take", base + "\\made\\" + tooLongName, base + "\\made\\" + tooLongName, 0,
+       base + "\\made"},
+  };
+  for (const Case& c : cases) {
+    InstallReport report = Run(c.root.c_str());
+    if (c.failed.empty()) {
+      EXPECT_TRUE(report.Complete()) << c.what << "\n" << Describe(report);
+      ExpectCompleteTree(c.root);
+      continue;
+    }
+    ASSERT_EQ(report.failures.size(), 1u) << c.what << "\n" << Describe(report);
+    EXPECT_EQ(report.failures[0].path, c.failed) << c.what;
+    EXPECT_TRUE(report.failures[0].isFolder) << c.what;
+    if (c.error) {
+      EXPECT_EQ(report.failures[0].error, c.error) << c.what;
+    }
+    EXPECT_NE(report.failures[0].error, 0u) << c.what;
+    if (!c.gone.empty()) {
+      EXPECT_FALSE(IsFolder(Wide(c.gone))) << c.what;
+    }
   }
-  for (size_t i = 0; i < kPayloadEntryCount; ++i) {
-    const InstallFailure& f = report.failures[kPayloadFolderCount + i];
-    EXPECT_EQ(f.path, root + PayloadTable[i].path);
-    EXPECT_FALSE(f.isFolder);
-    EXPECT_EQ(f.error, static_cast<uint32_t>(ERROR_PATH_NOT_FOUND)) << f.path;
-  }
-  EXPECT_EQ(::GetFileAttributesW(L"C:\\vx-install-test\\missing"), INVALID_FILE_ATTRIBUTES);
-}
-
-TEST_F(Install, OverLongPathsAreReported) {
-  std::string root = "C:\\vx-install-test";
-  while (root.size() < 33000) root += "\\a-rather-long-folder-name";
-  SetRoot(root);
-  InstallReport report = Run();
-  ASSERT_EQ(report.failures.size(), kPayloadFolderCount + kPayloadEntryCount);
-  for (const InstallFailure& f : report.failures) {
-    EXPECT_NE(f.error, 0u);
-    EXPECT_EQ(f.path.compare(0, root.size(), root), 0);
-  }
-  EXPECT_EQ(report.failures.back().path, root + PayloadTable[kPayloadEntryCount - 1].path);
+  EXPECT_TRUE(FileEquals(Wide(base + "\\a file"), std::string("in the way")));
 }
 
 // U: is a 2 MB drive, too small for the 4.9 MB of the table: whatever does
@@ -216,8 +215,7 @@ TEST_F(Install, FullDiskLeavesEveryFileWholeAndReportsTheRest) {
       for (size_t i = 0; i < kPayloadEntryCount; ++i)
         ASSERT_TRUE(WriteWholeFile(FileOf(root, PayloadTable[i]), OldContent(i)));
     }
-    SetRoot(root);
-    InstallReport report = Run();
+    InstallReport report = Run(root.c_str());
     std::set<std::string> reported;
     for (const InstallFailure& f : report.failures) {
       EXPECT_FALSE(f.isFolder) << phase.what << ": " << f.path;

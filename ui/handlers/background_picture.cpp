@@ -1,4 +1,3 @@
-#include "app/globals.h"
 #include "payload/background_pictures.h"
 #include "runtime/block_array.h"
 #include "runtime/memory.h"
@@ -6,6 +5,7 @@
 #include "runtime/random.h"
 #include "runtime/trace.h"
 #include "ui/controls.h"
+#include "ui/globals.h"
 #include "ui/handlers/handlers.h"
 
 void OnMainWindowCreated() {

@@ -1,10 +1,9 @@
-#include "app/globals.h"
 #include "install/finishing_actions.h"
 #include "runtime/end.h"
 #include "runtime/properties.h"
-#include "runtime/text.h"
 #include "runtime/trace.h"
 #include "ui/controls.h"
+#include "ui/globals.h"
 #include "ui/handlers/handlers.h"
 
 namespace {
@@ -15,10 +14,8 @@ bool Ticked(InstallerControl box) { return ReadControlProperty(Ref(box), kChoice
 void OnFinishClick() {
   VX_TRACE("handler OnFinishClick");
   if (Ticked(选择框EX1)) CreateDesktopShortcut(InstallRoot);
-  if (Ticked(选择框EX2)) {
-    OwnedText folder(ReadControlProperty(Ref(编辑框EX1), kEditboxText).text);
-    StartInstalledProgram(folder.get());
-  }
+  // Started from where the install went, not from the edit box's text as typed.
+  if (Ticked(选择框EX2)) StartInstalledProgram(InstallRoot);
   if (Ticked(选择框EX3)) OpenProductWebsite();
   EndProgram(0);
 }

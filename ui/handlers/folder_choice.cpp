@@ -1,9 +1,9 @@
-#include "app/globals.h"
 #include "runtime/properties.h"
 #include "runtime/shell.h"
 #include "runtime/text.h"
 #include "runtime/trace.h"
 #include "ui/controls.h"
+#include "ui/globals.h"
 #include "ui/handlers/handlers.h"
 #include "ui/handlers/texts.h"
 

@@ -1,15 +1,17 @@
 // The three pages: first page, folder page, install-complete page. Pages are
 // switched by writing the kit's visible flags; the writes of one handler take
 // effect together at the kit's next redraw.
-#include "app/globals.h"
 #include "install/install_payload.h"
+#include "install/install_root.h"
 #include "runtime/message_box.h"
 #include "runtime/properties.h"
 #include "runtime/text.h"
 #include "runtime/trace.h"
 #include "ui/controls.h"
+#include "ui/globals.h"
 #include "ui/handlers/handlers.h"
 #include "ui/handlers/install_failure_box.h"
+#include "ui/handlers/root_refusal.h"
 #include "ui/handlers/texts.h"
 
 namespace {
@@ -28,16 +30,19 @@ void ShowPanel(InstallerControl panel, bool shown) {
 
 // Installs under InstallRoot. The complete page shows only when every file
 // was written; otherwise the person is told what failed and gets the page
-// back that was left, to choose another folder or close.
-void InstallThenShowResult(void (*showPageLeft)()) {
-  InstallReport report = InstallPayload();
+// back that was left.
+void InstallThenShowResult(PageLeft pageLeft) {
+  InstallReport report = InstallPayload(InstallRoot);
   if (report.Complete()) {
     ShowPanel(安装完成, true);
     return;
   }
   // Restored before the box: its modal loop lets the kit redraw meanwhile.
-  showPageLeft();
-  ShowInstallFailureBox(report);
+  if (pageLeft == PageLeft::First)
+    ShowFirstPage(true);
+  else
+    ShowPanel(选择目录, true);
+  ShowInstallFailureBox(report, pageLeft);
 }
 
 }  // namespace
@@ -46,7 +51,7 @@ void OnQuickInstallClick(int, int) {
   VX_TRACE("handler OnQuickInstallClick");
   SetInstallRoot(kQuickInstallRoot);
   ShowFirstPage(false);
-  InstallThenShowResult([] { ShowFirstPage(true); });
+  InstallThenShowResult(PageLeft::First);
 }
 
 void OnCustomInstallClick(int, int) {
@@ -57,14 +62,17 @@ void OnCustomInstallClick(int, int) {
 
 void OnNextClick() {
   VX_TRACE("handler OnNextClick");
-  // The person sees the edit box, so the install goes where it says; the
-  // shortcut and the program start then name the same folder.
-  OwnedText folder(ReadControlProperty(Ref(编辑框EX1), kEditboxText).text);
-  if (!folder) {
-    ShowMessageBox(kInstallerWindowRef, kChooseFolderPrompt, kInstallerTitle, MB_OK | MB_ICONINFORMATION);
+  // The person sees the edit box, so the install goes where it says, in its
+  // full form; the shortcut and the program start then name the same folder.
+  OwnedText typed(ReadControlProperty(Ref(编辑框EX1), kEditboxText).text);
+  CheckedRoot root = CheckInstallRoot(typed.get());
+  if (root.problem != RootProblem::None) {
+    // Nothing is written and the page stays.
+    UINT icon = root.problem == RootProblem::Empty ? MB_ICONINFORMATION : MB_ICONWARNING;
+    ShowMessageBox(kInstallerWindowRef, RootRefusalText(root.problem).c_str(), kInstallerTitle, MB_OK | icon);
     return;
   }
-  SetInstallRoot(folder.release());
+  SetInstallRoot(CopyText(root.path.c_str()));
   ShowPanel(选择目录, false);
-  InstallThenShowResult([] { ShowPanel(选择目录, true); });
+  InstallThenShowResult(PageLeft::Folder);
 }

@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "ui/globals.h"
 
 #include "runtime/memory.h"
 #include "runtime/trace.h"

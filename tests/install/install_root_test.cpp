@@ -1,0 +1,93 @@
+// The rules for a root typed into the folder page's edit box.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "install/install_root.h"
+#include "runtime/text.h"
+
+namespace {
+
+struct Case {
+  std::wstring typed;
+  RootProblem problem;
+  std::wstring root;  // when there is no problem
+};
+
+std::string Utf8(const std::wstring& wide) {
+  std::string out;
+  for (wchar_t c : wide) out += c < 128 ? static_cast<char>(c) : '?';
+  return out;
+}
+
+TEST(InstallRoot, TypedRootsAreMadeFullOrRefused) {
+  const std::wstring longest = L"C:\\" + std::wstring(LongestInstallRoot() - 3, L'a');
+  const Case cases[] = {
+      // Made full.
+      {L"C:\\Games", RootProblem::None, L"C:\\Games"},
+      {L"  D:\\My Games  ", RootProblem::None, L"D:\\My Games"},
+      {L"\x3000" L"D:\\Games\t", RootProblem::None, L"D:\\Games"},
+      {L"C:\\Games\\", RootProblem::None, L"C:\\Games"},
+      {L"D:\\", RootProblem::None, L"D:"},
+      {L"C:", RootProblem::None, L"C:"},
+      {L"d:", RootProblem::None, L"D:"},
+      {L"C:/Games/Test/", RootProblem::None, L"C:\\Games\\Test"},
+      {L"C:\\\\Games\\\\\\Test", RootProblem::None, L"C:\\Games\\Test"},
+      {L"C:\\Games\\.\\Old\\..\\New", RootProblem::None, L"C:\\Games\\New"},
+      {L"C:\\..\\..\\Games", RootProblem::None, L"C:\\Games"},
+      {L"C:\\Games.\\Test ", RootProblem::None, L"C:\\Games\\Test"},
+      {L"\\\\?\\C:\\Games2", RootProblem::None, L"C:\\Games2"},
+      {L"\\\\?\\UNC\\server\\share\\Games", RootProblem::None, L"\\\\server\\share\\Games"},
+      {L"\\\\server\\share", RootProblem::None, L"\\\\server\\share"},
+      {L"//server/share/Games/", RootProblem::None, L"\\\\server\\share\\Games"},
+      {L"\\\\server\\share\\..\\..", RootProblem::None, L"\\\\server\\share"},
+      {L"C:\\游戏\\测试", RootProblem::None, L"C:\\游戏\\测试"},
+      {L"C:\\CONSOLE\\NULL\\COM10", RootProblem::None, L"C:\\CONSOLE\\NULL\\COM10"},
+      {longest, RootProblem::None, longest},
+      // Nothing typed.
+      {L"", RootProblem::Empty, L""},
+      {L"    ", RootProblem::Empty, L""},
+      // Not a full path.
+      {L"Games", RootProblem::NotFullPath, L""},
+      {L".\\Games", RootProblem::NotFullPath, L""},
+      {L"\\Games", RootProblem::NotFullPath, L""},
+      {L"C:Games", RootProblem::NotFullPath, L""},
+      {L"1:\\Games", RootProblem::NotFullPath, L""},
+      {L"\\\\server", RootProblem::NotFullPath, L""},
+      {L"\\\\server\\", RootProblem::NotFullPath, L""},
+      {L"\\\\.\\C:\\Games", RootProblem::NotFullPath, L""},
+      {L"\\\\?\\Volume{0}\\Games", RootProblem::NotFullPath, L""},
+      // Characters the system does not allow.
+      {L"C:\\Ga<mes", RootProblem::BadCharacter, L""},
+      {L"C:\\Games\\a:b", RootProblem::BadCharacter, L""},
+      {L"C:\\Games|x", RootProblem::BadCharacter, L""},
+      {L"C:\\Games?", RootProblem::BadCharacter, L""},
+      {L"C:\\Ga\"mes\"", RootProblem::BadCharacter, L""},
+      {L"C:\\Ga\x01mes", RootProblem::BadCharacter, L""},
+      {L"\\\\ser*ver\\share", RootProblem::BadCharacter, L""},
+      // Device names, whatever the case or extension.
+      {L"CON", RootProblem::NotFullPath, L""},
+      {L"C:\\CON", RootProblem::DeviceName, L""},
+      {L"C:\\Games\\nul.txt", RootProblem::DeviceName, L""},
+      {L"C:\\aux \\Games", RootProblem::DeviceName, L""},
+      {L"C:\\Com1", RootProblem::DeviceName, L""},
+      {L"C:\\LPT9\\x", RootProblem::DeviceName, L""},
+      // Too long for the longest product path to fit the system's limit.
+      {longest + L"b", RootProblem::TooLong, L""},
+      {L"C:\\" + std::wstring(1000, L'a'), RootProblem::TooLong, L""},
+  };
+  for (const Case& c : cases) {
+    OwnedText typed(TextFromWide(c.typed.c_str()));
+    CheckedRoot checked = CheckInstallRoot(typed.get());
+    EXPECT_EQ(checked.problem, c.problem) << Utf8(c.typed);
+    EXPECT_EQ(WideFromText(checked.path.c_str()), c.root) << Utf8(c.typed);
+  }
+}
+
+// The longest root leaves the longest product file path one short of the limit.
+TEST(InstallRoot, LongestRootFitsTheLongestFileUnderTheLimit) {
+  const std::string longestFile = "\\Vantorix\\Data\\Preview\\VxTransparent2.Dat";
+  EXPECT_EQ(LongestInstallRoot() + static_cast<int>(longestFile.size()), kSystemPathLimit - 1);
+}
+
+}  // namespace
