@@ -111,6 +111,14 @@ class InstallFlow : public ::testing::Test {
     EXPECT_TRUE(WaitUntil([&] { return ::IsWindowEnabled(window_) && ::GetForegroundWindow() == window_; }));
   }
 
+  // Leaves the link and the program start ticked.
+  void FinishWithoutTheWebsite() {
+    Click(window_, kWebsiteBox);
+    ASSERT_TRUE(run_.Trace().WaitForLine("event 23 0"));
+    Click(window_, kFinish);
+    ExpectCleanEnd();
+  }
+
   void NextThenExpectTreeUnder(const std::wstring& root) {
     Click(window_, kNext);
     ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
@@ -142,6 +150,30 @@ std::wstring ShortcutTarget(std::wstring* arguments, std::wstring* description, 
   *show = bytes.size() > 0x3C ? static_cast<unsigned char>(bytes[0x3C]) : -1;
   text[0] = 0;
   link->GetPath(text, MAX_PATH, nullptr, 0);
+  return text;
+}
+
+std::wstring LinkTarget() {
+  EXPECT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
+  std::wstring arguments, description, folder;
+  int show = 0;
+  std::wstring target = ShortcutTarget(&arguments, &description, &folder, &show);
+  ::CoUninitialize();
+  return target;
+}
+
+// The start record of a program started by its full path with no arguments,
+// in the installer's own folder.
+std::string StartedFrom(const std::wstring& program) {
+  return "\"" + Utf8FromWide(program) + "\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n";
+}
+
+// The system's words for an error, as the failure box gives them.
+std::wstring SystemReason(DWORD error) {
+  wchar_t text[512] = {};
+  DWORD n = ::FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0, text, 512,
+                             nullptr);
+  while (n && (text[n - 1] == L'\r' || text[n - 1] == L'\n' || text[n - 1] == L' ')) text[--n] = L'\0';
   return text;
 }
 
@@ -181,8 +213,7 @@ TEST_F(InstallFlow, QuickInstallThenFinishWithEveryBoxTicked) {
   EXPECT_EQ(folder, L"");
   ::CoUninitialize();
 
-  std::string expectedStart = "\"C:\\Vantorix\\VxBox.exe\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n";
-  EXPECT_EQ(StartRecord(L"C:\\Vantorix"), expectedStart);
+  EXPECT_EQ(StartRecord(L"C:\\Vantorix"), StartedFrom(L"C:\\Vantorix\\VxBox.exe"));
   TraceFile opened(OpenedLogPath());
   EXPECT_TRUE(opened.WaitForLine("http://www.vantorix.com/")) << opened.Text();
 }
@@ -206,26 +237,19 @@ TEST_F(InstallFlow, CustomInstallUnderAFolderChosenInTheDialog) {
   Browse(Answer::FirstFolderOfC);
   NextThenExpectTreeUnder(L"C:\\!Vx Chosen");
   EXPECT_FALSE(AnyProductFileUnder(L"C:"));
-  Click(window_, kWebsiteBox);
-  ASSERT_TRUE(run_.Trace().WaitForLine("event 23 0"));
-  Click(window_, kFinish);
-  ExpectCleanEnd();
-  std::string expectedStart =
-      "\"C:\\!Vx Chosen\\Vantorix\\VxBox.exe\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n";
-  EXPECT_EQ(StartRecord(L"C:\\!Vx Chosen\\Vantorix"), expectedStart);
-  ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-  std::wstring arguments, description, folder;
-  int show = 0;
-  EXPECT_EQ(ShortcutTarget(&arguments, &description, &folder, &show), L"C:\\!Vx Chosen\\Vantorix\\VxBox.exe");
-  ::CoUninitialize();
+  FinishWithoutTheWebsite();
+  EXPECT_EQ(StartRecord(L"C:\\!Vx Chosen\\Vantorix"), StartedFrom(L"C:\\!Vx Chosen\\Vantorix\\VxBox.exe"));
+  EXPECT_EQ(LinkTarget(), L"C:\\!Vx Chosen\\Vantorix\\VxBox.exe");
 }
 
+// The dialog gives "C:\"; joined with "\Vantorix" it must not double the backslash.
 TEST_F(InstallFlow, ADriveRootChosenInTheDialogInstallsAtTheTopOfThatDrive) {
   OpenFolderPage();
   Browse(Answer::DriveC);
   NextThenExpectTreeUnder(L"C:");
-  Click(window_, kClose);
-  ExpectCleanEnd();
+  FinishWithoutTheWebsite();
+  EXPECT_EQ(StartRecord(L"C:\\Vantorix"), StartedFrom(L"C:\\Vantorix\\VxBox.exe"));
+  EXPECT_EQ(LinkTarget(), L"C:\\Vantorix\\VxBox.exe");
 }
 
 TEST_F(InstallFlow, ACancelledDialogKeepsTheFolderThatWasShown) {
@@ -238,18 +262,100 @@ TEST_F(InstallFlow, ACancelledDialogKeepsTheFolderThatWasShown) {
   ExpectCleanEnd();
 }
 
-TEST_F(InstallFlow, TheNextButtonInstallsWhereTheBoxSaysAndTheProgramStartsFromThere) {
-  ASSERT_TRUE(::CreateDirectoryW(L"C:\\VxTyped", nullptr));
+// Typed as a person might: spaces around it, forward slashes, a "." and a
+// trailing backslash, in folders that do not exist yet. They are made, and
+// the tree, the link and the program start all name the full form.
+TEST_F(InstallFlow, TheNextButtonMakesTheTypedFolderInItsFullFormAndEverythingNamesIt) {
   OpenFolderPage();
-  TypeFolder(L"C:\\VxTyped");
-  NextThenExpectTreeUnder(L"C:\\VxTyped");
-  for (Spot box : {kShortcutBox, kWebsiteBox}) Click(window_, box);
-  ASSERT_TRUE(run_.Trace().WaitForLine("event 23 0"));
-  Click(window_, kFinish);
+  TypeFolder(L"  C:/VxTyped/New\\.\\Deeper\\ ");
+  NextThenExpectTreeUnder(L"C:\\VxTyped\\New\\Deeper");
+  FinishWithoutTheWebsite();
+  EXPECT_EQ(StartRecord(L"C:\\VxTyped\\New\\Deeper\\Vantorix"),
+            StartedFrom(L"C:\\VxTyped\\New\\Deeper\\Vantorix\\VxBox.exe"));
+  EXPECT_EQ(LinkTarget(), L"C:\\VxTyped\\New\\Deeper\\Vantorix\\VxBox.exe");
+}
+
+// Run in the locale of a Chinese Windows (see CMakeLists.txt).
+TEST_F(InstallFlow, ChineseFolderNamesWorkEndToEnd) {
+  const std::wstring root = L"C:\\VxTyped\\游戏\\测试目录";
+  OpenFolderPage();
+  TypeFolder(root);
+  NextThenExpectTreeUnder(root);
+  FinishWithoutTheWebsite();
+  EXPECT_EQ(StartRecord(root + L"\\Vantorix"), StartedFrom(root + L"\\Vantorix\\VxBox.exe"));
+  EXPECT_EQ(LinkTarget(), root + L"\\Vantorix\\VxBox.exe");
+}
+
+// What cannot be a folder is refused with what is wrong and an example; the
+// page stays and nothing is written, not even the folders on the way.
+TEST_F(InstallFlow, ATypedFolderThatCannotBeOneIsRefusedAndThePageStays) {
+  struct Case {
+    std::wstring typed;
+    const wchar_t* says;
+  };
+  const Case cases[] = {
+      {L"Games", L"完整路径"},
+      {L"C:\\VxTyped\\CON", L"设备名"},
+      {L"C:\\VxTyped\\a|b", L"不允许的字符"},
+      {L"C:\\VxTyped\\" + std::wstring(220, L'a'), L"260"},
+  };
+  OpenFolderPage();
+  for (const Case& c : cases) {
+    TypeFolder(c.typed);
+    Click(window_, kNext);
+    auto box = WaitForMessageBox(run_.Proc().Id());
+    ASSERT_TRUE(box.has_value()) << Utf8FromWide(c.says);
+    EXPECT_NE(box->text.find(c.says), std::wstring::npos) << Utf8FromWide(box->text);
+    EXPECT_NE(box->text.find(L"D:\\Games"), std::wstring::npos) << Utf8FromWide(box->text);
+    EXPECT_EQ(::GetWindow(box->box, GW_OWNER), window_);
+    ClickOk(*box);
+    ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box->box); }));
+  }
+  EXPECT_FALSE(run_.Trace().Contains("shown 11 0")) << run_.Trace().Text();
+  EXPECT_FALSE(FileExists(InstallerFolder() + L"\\Games"));
+  EXPECT_FALSE(FileExists(L"C:\\VxTyped"));
+  Click(window_, kClose);
   ExpectCleanEnd();
-  EXPECT_EQ(StartRecord(L"C:\\VxTyped\\Vantorix"),
-            "\"C:\\VxTyped\\Vantorix\\VxBox.exe\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n");
-  EXPECT_FALSE(FileExists(ShortcutPath()));
+}
+
+// A file stands where a folder of a long typed path must go: one message
+// names that folder, shortened in the middle so that the box fits the work
+// area, with the system's reason; the page comes back and nothing is written.
+TEST_F(InstallFlow, AFolderThatCannotBeMadeIsOneMessageThatFitsTheScreen) {
+  std::wstring blocked = L"C:\\VxTyped";
+  ASSERT_TRUE(::CreateDirectoryW(blocked.c_str(), nullptr));
+  for (int i = 0; i < 7; ++i) {
+    blocked += L"\\folder-with-a-long-name-" + std::to_wstring(i);
+    ASSERT_TRUE(::CreateDirectoryW(blocked.c_str(), nullptr));
+  }
+  blocked += L"\\blocked";
+  HANDLE file = ::CreateFileW(blocked.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ::CloseHandle(file);
+
+  OpenFolderPage();
+  TypeFolder(blocked + L"\\Games");
+  Click(window_, kNext);
+  auto box = WaitForMessageBox(run_.Proc().Id());
+  ASSERT_TRUE(box.has_value());
+  RECT work{};
+  ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  RECT shown = WindowRect(box->box);
+  EXPECT_TRUE(shown.left >= work.left && shown.right <= work.right && shown.top >= work.top &&
+              shown.bottom <= work.bottom)
+      << shown.left << "," << shown.top << " " << shown.right << "," << shown.bottom << " in " << work.right << "x"
+      << work.bottom;
+  const std::wstring& text = box->text;
+  EXPECT_NE(text.find(L"C:\\VxTyped\\"), std::wstring::npos) << Utf8FromWide(text);
+  EXPECT_NE(text.find(L"...\\blocked\r\n"), std::wstring::npos) << Utf8FromWide(text);
+  EXPECT_NE(text.find(SystemReason(ERROR_ALREADY_EXISTS)), std::wstring::npos) << Utf8FromWide(text);
+  EXPECT_EQ(text.find(L"\r\n    "), text.rfind(L"\r\n    ")) << "more than one row: " << Utf8FromWide(text);
+  ClickOk(*box);
+  ASSERT_TRUE(WaitShown(run_.Trace(), k选择目录, true)) << run_.Trace().Text();
+  EXPECT_FALSE(run_.Trace().Contains("shown 17 1"));
+  EXPECT_FALSE(AnyProductFileUnder(blocked));
+  Click(window_, kClose);
+  ExpectCleanEnd();
 }
 
 TEST_F(InstallFlow, AnEmptyFolderBoxAsksForAFolderAndKeepsThePage) {
@@ -286,6 +392,8 @@ TEST_F(InstallFlow, AFailedInstallIsReportedAndThePageThatWasLeftComesBack) {
   EXPECT_EQ(::GetWindow(box->box, GW_OWNER), window_);
   EXPECT_NE(box->icon, nullptr);
   EXPECT_NE(box->text.find(L"C:\\Vantorix\\VxGn.cfg"), std::wstring::npos) << Utf8FromWide(box->text);
+  // The first page comes back: it has no folder to choose.
+  EXPECT_EQ(box->text.find(L"选择其他目录"), std::wstring::npos) << Utf8FromWide(box->text);
   ClickOk(*box);
   // The first page never went away: its custom-install label still answers.
   Click(window_, kCustomInstall);
