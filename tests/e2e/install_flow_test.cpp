@@ -1,15 +1,14 @@
 // The installer as a person uses it: quick and custom install, the folder
 // dialog, the finishing actions, and the faults that must not reach them.
 #include <windows.h>
-#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "runtime/handle.h"
 #include "tests/driver/driver.h"
 #include "tests/e2e/flow_support.h"
 
@@ -129,37 +128,9 @@ class InstallFlow : public ::testing::Test {
   HWND window_ = nullptr;
 };
 
-std::wstring ShortcutTarget(std::wstring* arguments, std::wstring* description, std::wstring* folder, int* show) {
-  ComPtr<IShellLinkW> link;
-  ComPtr<IPersistFile> file;
-  if (FAILED(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, link.put_void())) ||
-      FAILED(link->QueryInterface(IID_IPersistFile, file.put_void())) ||
-      FAILED(file->Load(ShortcutPath().c_str(), STGM_READ)))
-    return L"(no link)";
-  wchar_t text[MAX_PATH] = {};
-  link->GetArguments(text, MAX_PATH);
-  *arguments = text;
-  text[0] = 0;
-  link->GetDescription(text, MAX_PATH);
-  *description = text;
-  text[0] = 0;
-  link->GetWorkingDirectory(text, MAX_PATH);
-  *folder = text;
-  // The show command as the file's header stores it (Wine's reader does not give it back).
-  std::string bytes = ReadWholeFile(ShortcutPath());
-  *show = bytes.size() > 0x3C ? static_cast<unsigned char>(bytes[0x3C]) : -1;
-  text[0] = 0;
-  link->GetPath(text, MAX_PATH, nullptr, 0);
-  return text;
-}
-
 std::wstring LinkTarget() {
-  EXPECT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-  std::wstring arguments, description, folder;
-  int show = 0;
-  std::wstring target = ShortcutTarget(&arguments, &description, &folder, &show);
-  ::CoUninitialize();
-  return target;
+  std::optional<Shortcut> link = ReadShortcut(ShortcutPath());
+  return link ? link->target : L"(no link)";
 }
 
 // The start record of a program started by its full path with no arguments,
@@ -203,15 +174,13 @@ TEST_F(InstallFlow, QuickInstallThenFinishWithEveryBoxTicked) {
   Click(window_, kFinish);
   ExpectCleanEnd();
 
-  ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-  std::wstring arguments, description, folder;
-  int show = 0;
-  EXPECT_EQ(ShortcutTarget(&arguments, &description, &folder, &show), L"C:\\Vantorix\\VxBox.exe");
-  EXPECT_EQ(show, SW_SHOW);
-  EXPECT_EQ(arguments, L"");
-  EXPECT_EQ(description, L"");
-  EXPECT_EQ(folder, L"");
-  ::CoUninitialize();
+  std::optional<Shortcut> link = ReadShortcut(ShortcutPath());
+  ASSERT_TRUE(link.has_value());
+  EXPECT_EQ(link->target, L"C:\\Vantorix\\VxBox.exe");
+  EXPECT_EQ(link->show, SW_SHOW);
+  EXPECT_EQ(link->arguments, L"");
+  EXPECT_EQ(link->description, L"");
+  EXPECT_EQ(link->folder, L"");
 
   EXPECT_EQ(StartRecord(L"C:\\Vantorix"), StartedFrom(L"C:\\Vantorix\\VxBox.exe"));
   TraceFile opened(OpenedLogPath());
