@@ -1,11 +1,6 @@
 #include "payload/background_pictures.h"
 
-// Labels of the generated block file, spelled the same on every architecture.
-extern "C" {
-extern const ByteBlock vx_background_block_1 __asm__("vx_background_block_1");
-extern const ByteBlock vx_background_block_2 __asm__("vx_background_block_2");
-extern const ByteBlock vx_background_block_3 __asm__("vx_background_block_3");
-}
+#include "payload/vx_payload_blocks.h"
 
 const ByteBlock* BackgroundPictureBlock(int k) {
   switch (k) {

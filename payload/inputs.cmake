@@ -1,15 +1,35 @@
 # How the payload's input files are checked, made and embedded.
 
+# The names and the lengths of a list of name/length pairs.
+function(vx_split_pairs pairs names_out lengths_out)
+  set(names "")
+  set(lengths "")
+  while(pairs)
+    list(POP_FRONT pairs name length)
+    list(APPEND names ${name})
+    list(APPEND lengths ${length})
+  endwhile()
+  set(${names_out} ${names} PARENT_SCOPE)
+  set(${lengths_out} ${lengths} PARENT_SCOPE)
+endfunction()
+
+# 1.jpg, its length, 2.jpg, ... from VX_BACKGROUNDS.
+function(vx_background_lengths out)
+  set(pairs "")
+  foreach(k 1 2 3)
+    math(EXPR i "(${k} - 1) * 3")
+    list(GET VX_BACKGROUNDS ${i} length)
+    list(APPEND pairs ${k}.jpg ${length})
+  endforeach()
+  set(${out} ${pairs} PARENT_SCOPE)
+endfunction()
+
 # A missing or unreadable input stops the configure; a length other than the
 # table's is embedded as it is, with a warning that lists it.
-function(vx_check_inputs dir files)
+function(vx_check_inputs dir pairs)
   set(odd "")
-  list(LENGTH files n)
-  math(EXPR last "${n} - 1")
-  foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET files ${i} name)
-    list(GET files ${j} length)
+  vx_split_pairs("${pairs}" names lengths)
+  foreach(name length IN ZIP_LISTS names lengths)
     set(path ${dir}/${name})
     if(NOT EXISTS ${path} OR IS_DIRECTORY ${path})
       message(FATAL_ERROR "Payload input missing: ${path}")
@@ -28,33 +48,12 @@ function(vx_check_inputs dir files)
   endif()
 endfunction()
 
-# The generator runs on the build machine, so it is built by the host's
-# compiler, not the cross toolchain.
-function(vx_build_product_tool)
-  find_program(VX_HOST_CXX NAMES g++ c++ clang++ REQUIRED)
-  set(src ${PROJECT_SOURCE_DIR}/tools)
-  set(sources ${src}/product_tool.cpp ${src}/jpeg_encoder.cpp ${src}/scenes.cpp ${src}/product_texts.cpp)
-  set(VX_PRODUCT_TOOL ${CMAKE_CURRENT_BINARY_DIR}/product_tool PARENT_SCOPE)
-  add_custom_command(
-    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/product_tool
-    COMMAND ${VX_HOST_CXX} -O2 -std=c++17 -Wall -Wextra -finput-charset=UTF-8 -fexec-charset=CP936
-            -o ${CMAKE_CURRENT_BINARY_DIR}/product_tool ${sources}
-    DEPENDS ${sources} ${src}/jpeg_encoder.h ${src}/scenes.h ${src}/product_texts.h
-    COMMENT "Building the host tool product_tool"
-    VERBATIM)
-endfunction()
-
 # The sample product: real programs from sample/, generated texts and pictures,
 # each exactly the table's length.
 function(vx_sample_product dir)
-  set(outputs "")
   set(preview 0)
-  list(LENGTH VX_PRODUCT_FILES n)
-  math(EXPR last "${n} - 1")
-  foreach(i RANGE 0 ${last} 2)
-    math(EXPR j "${i} + 1")
-    list(GET VX_PRODUCT_FILES ${i} name)
-    list(GET VX_PRODUCT_FILES ${j} length)
+  vx_split_pairs("${VX_PRODUCT_FILES}" names lengths)
+  foreach(name length IN ZIP_LISTS names lengths)
     set(out ${dir}/${name})
     get_filename_component(out_dir ${out} DIRECTORY)
     if(name STREQUAL "VxBox.exe")
@@ -78,11 +77,9 @@ function(vx_sample_product dir)
       OUTPUT ${out}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
       COMMAND ${VX_PRODUCT_TOOL} ${command}
-      DEPENDS ${VX_PRODUCT_TOOL} ${depends}
+      DEPENDS vx_host_tools ${VX_PRODUCT_TOOL} ${depends}
       VERBATIM)
-    list(APPEND outputs ${out})
   endforeach()
-  set(VX_SAMPLE_OUTPUTS ${outputs} PARENT_SCOPE)
 endfunction()
 
 function(vx_sample_backgrounds dir)
@@ -97,44 +94,37 @@ function(vx_sample_backgrounds dir)
       OUTPUT ${dir}/${k}.jpg
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
       COMMAND ${VX_PRODUCT_TOOL} jpeg ${dir}/${k}.jpg ${length} ${width} ${height} background ${k}
-      DEPENDS ${VX_PRODUCT_TOOL}
+      DEPENDS vx_host_tools ${VX_PRODUCT_TOOL}
       VERBATIM)
   endforeach()
 endfunction()
 
-# The blocks in their stored form (u32 1, u32 length, the bytes) in read-only
-# data, aligned to 4, named without the platform's C prefix so the same
-# labels serve i686 and x86_64. The length is counted by the assembler, so a
-# block always matches its input.
-function(vx_embed_blocks out product_dir background_dir)
-  set(inputs "")
-  set(body "")
+# The product files as vx_payload_block_1 to _29 in table order, the pictures
+# as vx_background_block_1 to _3.
+function(vx_embed_blocks target product_dir background_dir)
+  set(blocks "")
   set(number 0)
-  list(LENGTH VX_PRODUCT_FILES n)
-  math(EXPR last "${n} - 1")
-  foreach(i RANGE 0 ${last} 2)
-    list(GET VX_PRODUCT_FILES ${i} name)
+  vx_split_pairs("${VX_PRODUCT_FILES}" names lengths)
+  foreach(name ${names})
     math(EXPR number "${number} + 1")
-    list(APPEND inputs ${product_dir}/${name})
-    string(APPEND body "VX_BLOCK(vx_payload_block_${number}, \"${product_dir}/${name}\")\n")
+    list(APPEND blocks vx_payload_block_${number} ${product_dir}/${name})
   endforeach()
   foreach(k 1 2 3)
-    list(APPEND inputs ${background_dir}/${k}.jpg)
-    string(APPEND body "VX_BLOCK(vx_background_block_${k}, \"${background_dir}/${k}.jpg\")\n")
+    list(APPEND blocks vx_background_block_${k} ${background_dir}/${k}.jpg)
   endforeach()
-  file(GENERATE OUTPUT ${out} CONTENT
-"// Generated by payload/inputs.cmake: the embedded blocks, one after the other.
-#define VX_STR(x) #x
-#define VX_BLOCK(label, path)                     \\
-  __asm__(\".section .rdata,\\\"dr\\\"\\n\"            \\
-          \".p2align 2\\n\"                          \\
-          \".globl \" VX_STR(label) \"\\n\"           \\
-          VX_STR(label) \":\\n\"                      \\
-          \".long 1\\n\"                             \\
-          \".long 2f - 1f\\n\"                       \\
-          \"1:\\n\"                                  \\
-          \".incbin \\\"\" path \"\\\"\\n\"           \\
-          \"2:\\n\");
-${body}")
-  set_source_files_properties(${out} PROPERTIES OBJECT_DEPENDS "${inputs}")
+  vx_embed(${target} ${blocks})
+endfunction()
+
+# payload_table.cpp from its template: a row for every file of the table.
+function(vx_payload_table out)
+  set(VX_PAYLOAD_ROWS "")
+  set(number 0)
+  vx_split_pairs("${VX_PRODUCT_FILES}" names lengths)
+  foreach(name ${names})
+    math(EXPR number "${number} + 1")
+    string(REPLACE "/" "\\\\" path "\\\\Vantorix\\\\${name}")
+    string(APPEND VX_PAYLOAD_ROWS "    {\"${path}\", &vx_payload_block_${number}},\n")
+  endforeach()
+  set(VX_PAYLOAD_COUNT ${number})
+  configure_file(${CMAKE_CURRENT_SOURCE_DIR}/payload_table.cpp.in ${out} @ONLY)
 endfunction()

@@ -11,8 +11,9 @@ vx_build() {
   local targets=()
   local t
   for t in "$@"; do targets+=(--target "$t"); done
-  # Progress lines only: warnings, errors and the generators' own notes stay.
+  # Progress lines only, the host tools' steps included: warnings, errors and
+  # the generators' own notes stay.
   cmake --build "$dir" -j "$(nproc)" "${targets[@]}" -- --no-print-directory -s 2>&1 |
-    { grep -v -E '^\[ *[0-9]+%\] (Built target|Building|Linking|Generating)' || true; }
+    { grep -v -E '^\[ *[0-9]+%\] |^-- vx_host_tools configure command succeeded' || true; }
   return "${PIPESTATUS[0]}"
 }

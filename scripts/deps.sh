@@ -3,7 +3,7 @@
 # everything is there already.
 set -euo pipefail
 
-packages=(cmake make g++ g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools googletest
+packages=(cmake make g++ libjpeg62-turbo-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools googletest
           wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei locales)
 
 missing=()

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "jpeg_encoder.h"
+#include "jpeg_file.h"
 #include "product_texts.h"
 #include "scenes.h"
 

@@ -3,7 +3,7 @@
 // fit to lie behind the installer's controls.
 #include <cstdint>
 
-#include "jpeg_encoder.h"
+#include "jpeg_file.h"
 
 enum class Scene { Hills, Aurora, Bokeh };
 

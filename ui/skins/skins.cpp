@@ -1,34 +1,28 @@
-// The skin pictures live in the program's read-only data, included byte for
-// byte by the assembler from the files beside this one.
+// The skins, made of the pictures beside this file (embedded by ui/CMakeLists.txt).
 #include "ui/skins/skins.h"
 
-#include <cstdint>
+#include "ui/vx_skin_pictures.h"
 
-#define VX_EMBED(name, file)                                                                   \
-  extern "C" const uint8_t name##_begin[] __asm__(#name "_begin");                             \
-  extern "C" const uint8_t name##_end[] __asm__(#name "_end");                                 \
-  __asm__(".section .rdata,\"dr\"\n" #name "_begin:\n.incbin \"" VX_SKINS_DIR "/" file "\"\n" #name \
-          "_end:\n.text\n");                                                             \
-  const kit::Picture name{name##_begin, name##_end};
+#define VX_PICTURE(name) const kit::Picture name{vx_skin_##name##_bytes, vx_skin_##name##_end};
 
 namespace {
-VX_EMBED(button_normal, "button_normal.png")
-VX_EMBED(button_hover, "button_hover.png")
-VX_EMBED(button_pressed, "button_pressed.png")
-VX_EMBED(folder_normal, "folder_normal.png")
-VX_EMBED(folder_hover, "folder_hover.png")
-VX_EMBED(folder_pressed, "folder_pressed.png")
-VX_EMBED(switch_off_normal, "switch_off_normal.png")
-VX_EMBED(switch_off_hover, "switch_off_hover.png")
-VX_EMBED(switch_on_normal, "switch_on_normal.png")
-VX_EMBED(switch_on_hover, "switch_on_hover.png")
-VX_EMBED(edit_normal, "edit_normal.png")
-VX_EMBED(edit_hover, "edit_hover.png")
-VX_EMBED(edit_focused, "edit_focused.png")
-VX_EMBED(edit_frame, "edit_frame.png")
-VX_EMBED(superbutton, "superbutton.png")
-VX_EMBED(frame_black, "frame.jpg")
-VX_EMBED(logo, "logo.jpg")
+VX_PICTURE(button_normal)
+VX_PICTURE(button_hover)
+VX_PICTURE(button_pressed)
+VX_PICTURE(folder_normal)
+VX_PICTURE(folder_hover)
+VX_PICTURE(folder_pressed)
+VX_PICTURE(switch_off_normal)
+VX_PICTURE(switch_off_hover)
+VX_PICTURE(switch_on_normal)
+VX_PICTURE(switch_on_hover)
+VX_PICTURE(edit_normal)
+VX_PICTURE(edit_hover)
+VX_PICTURE(edit_focused)
+VX_PICTURE(edit_frame)
+VX_PICTURE(superbutton)
+VX_PICTURE(frame)
+VX_PICTURE(logo)
 
 using kit::WithAlpha;
 constexpr kit::Margins kMargins[2] = {{5, 5, 5, 5}, {3, 3, 3, 3}};
@@ -62,7 +56,7 @@ const kit::Skin kEditFieldSkin{L"编辑框",
 const kit::Skin kDarkSquareSkin{
     L"默认颜色超级按钮", {&superbutton, nullptr, nullptr, nullptr}, nullptr, {{0, 0, 0, 0}, {0, 0, 0, 0}}, VX_NO_COLOURS};
 const kit::Skin kBlackStripSkin{L"默认颜色图片框",
-                                {&frame_black, nullptr, nullptr, nullptr},
+                                {&frame, nullptr, nullptr, nullptr},
                                 nullptr,
                                 {kMargins[0], kMargins[1]},
                                 VX_DEFAULT_COLOURS};
