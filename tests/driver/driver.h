@@ -47,7 +47,8 @@
 //
 // Files (files.h): FileExists, IsFolder, ReadWholeFile, WriteWholeFile,
 //   FileEquals(path, bytes), FolderEntries, DeleteTree
-// Embedded blocks (payload_tree.h): BytesOf(block), to compare with a file
+// Installed tree (payload_tree.h): DifferenceFromPayload(root) -> "" or what
+//   differs first; BytesOf(block), to compare a file with a block
 // Shortcuts (shortcut.h): ReadShortcut(path) -> optional<Shortcut{target,
 //   arguments, description, folder, show}>
 // PE files (pe_image.h): PeImage(bytes).Headers() -> {valid, machine, magic,

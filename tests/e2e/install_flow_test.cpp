@@ -36,19 +36,20 @@ class InstallFlow : public ::testing::Test {
     EXPECT_TRUE(run_.Trace().Contains("end live-blocks 0")) << run_.Trace().Text();
   }
 
-  void ExpectTreeUnder(const std::wstring& root) {
-    std::string why;
-    EXPECT_TRUE(TreeMatchesPayload(root, &why)) << why;
+  void ExpectTreeUnder(const std::wstring& root) { EXPECT_EQ(DifferenceFromPayload(root), ""); }
+
+  void WaitForPage(InstallerControl panel) {
+    ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(panel, true))) << run_.Trace().Text();
   }
 
   void OpenFolderPage() {
     Click(window_, kCustomInstall);
-    ASSERT_TRUE(WaitShown(run_.Trace(), k选择目录, true)) << run_.Trace().Text();
+    WaitForPage(选择目录);
   }
 
   void InstallQuickly() {
     Click(window_, kQuickInstall);
-    ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+    WaitForPage(安装完成);
   }
 
   // Replaces the edit box's text by typing, as a person would.
@@ -113,31 +114,20 @@ class InstallFlow : public ::testing::Test {
   // Leaves the link and the program start ticked.
   void FinishWithoutTheWebsite() {
     Click(window_, kWebsiteBox);
-    ASSERT_TRUE(run_.Trace().WaitForLine("event 23 0"));
+    ASSERT_TRUE(run_.Trace().WaitForLine(EventLine(选择框EX3, kit::kClickEvent))) << run_.Trace().Text();
     Click(window_, kFinish);
     ExpectCleanEnd();
   }
 
   void NextThenExpectTreeUnder(const std::wstring& root) {
     Click(window_, kNext);
-    ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+    WaitForPage(安装完成);
     ExpectTreeUnder(root);
   }
 
   InstallerRun run_;
   HWND window_ = nullptr;
 };
-
-std::wstring LinkTarget() {
-  std::optional<Shortcut> link = ReadShortcut(ShortcutPath());
-  return link ? link->target : L"(no link)";
-}
-
-// The start record of a program started by its full path with no arguments,
-// in the installer's own folder.
-std::string StartedFrom(const std::wstring& program) {
-  return "\"" + Utf8FromWide(program) + "\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n";
-}
 
 // The system's words for an error, as the failure box gives them.
 std::wstring SystemReason(DWORD error) {
@@ -161,11 +151,17 @@ Image StableCapture(HWND window) {
   return now;
 }
 
-// The installed program's own record of its start: command line, current folder.
-std::string StartRecord(const std::wstring& productFolder) {
-  std::wstring record = productFolder + L"\\VxBox.started";
+// The link and the program start ticked at the finish: the desktop link
+// points at the program installed under root, and the program was started by
+// its full path, with no arguments, in the installer's own folder.
+void ExpectLinkedAndStarted(const std::wstring& root) {
+  const std::wstring program = root + L"\\Vantorix\\VxBox.exe";
+  std::optional<Shortcut> link = ReadShortcut(ShortcutPath());
+  EXPECT_EQ(link ? link->target : L"(no link)", program);
+  // The program's own record of its start: command line, current folder.
+  std::wstring record = root + L"\\Vantorix\\VxBox.started";
   WaitUntil([&] { return FileExists(record); });
-  return ReadWholeFile(record);
+  EXPECT_EQ(ReadWholeFile(record), "\"" + Utf8FromWide(program) + "\"\r\n" + Utf8FromWide(InstallerFolder()) + "\r\n");
 }
 
 TEST_F(InstallFlow, QuickInstallThenFinishWithEveryBoxTicked) {
@@ -174,15 +170,13 @@ TEST_F(InstallFlow, QuickInstallThenFinishWithEveryBoxTicked) {
   Click(window_, kFinish);
   ExpectCleanEnd();
 
+  ExpectLinkedAndStarted(L"C:");
   std::optional<Shortcut> link = ReadShortcut(ShortcutPath());
   ASSERT_TRUE(link.has_value());
-  EXPECT_EQ(link->target, L"C:\\Vantorix\\VxBox.exe");
   EXPECT_EQ(link->show, SW_SHOW);
   EXPECT_EQ(link->arguments, L"");
   EXPECT_EQ(link->description, L"");
   EXPECT_EQ(link->folder, L"");
-
-  EXPECT_EQ(StartRecord(L"C:\\Vantorix"), StartedFrom(L"C:\\Vantorix\\VxBox.exe"));
   TraceFile opened(OpenedLogPath());
   EXPECT_TRUE(opened.WaitForLine("http://www.vantorix.com/")) << opened.Text();
 }
@@ -191,7 +185,7 @@ TEST_F(InstallFlow, FinishWithEveryBoxUntickedOnlyEnds) {
   InstallQuickly();
   for (Spot box : {kShortcutBox, kStartBox, kWebsiteBox}) Click(window_, box);
   // A check box raises its click event after it has toggled.
-  ASSERT_TRUE(WaitUntil([&] { return run_.Trace().Contains("event 23 0"); })) << run_.Trace().Text();
+  ASSERT_TRUE(run_.Trace().WaitForLine(EventLine(选择框EX3, kit::kClickEvent))) << run_.Trace().Text();
   Click(window_, kFinish);
   ExpectCleanEnd();
   EXPECT_FALSE(FileExists(ShortcutPath()));
@@ -207,8 +201,7 @@ TEST_F(InstallFlow, CustomInstallUnderAFolderChosenInTheDialog) {
   NextThenExpectTreeUnder(L"C:\\!Vx Chosen");
   EXPECT_FALSE(AnyProductFileUnder(L"C:"));
   FinishWithoutTheWebsite();
-  EXPECT_EQ(StartRecord(L"C:\\!Vx Chosen\\Vantorix"), StartedFrom(L"C:\\!Vx Chosen\\Vantorix\\VxBox.exe"));
-  EXPECT_EQ(LinkTarget(), L"C:\\!Vx Chosen\\Vantorix\\VxBox.exe");
+  ExpectLinkedAndStarted(L"C:\\!Vx Chosen");
 }
 
 // The dialog gives "C:\"; joined with "\Vantorix" it must not double the backslash.
@@ -217,8 +210,7 @@ TEST_F(InstallFlow, ADriveRootChosenInTheDialogInstallsAtTheTopOfThatDrive) {
   Browse(Answer::DriveC);
   NextThenExpectTreeUnder(L"C:");
   FinishWithoutTheWebsite();
-  EXPECT_EQ(StartRecord(L"C:\\Vantorix"), StartedFrom(L"C:\\Vantorix\\VxBox.exe"));
-  EXPECT_EQ(LinkTarget(), L"C:\\Vantorix\\VxBox.exe");
+  ExpectLinkedAndStarted(L"C:");
 }
 
 TEST_F(InstallFlow, ACancelledDialogKeepsTheFolderThatWasShown) {
@@ -239,9 +231,7 @@ TEST_F(InstallFlow, TheNextButtonMakesTheTypedFolderInItsFullFormAndEverythingNa
   TypeFolder(L"  C:/VxTyped/New\\.\\Deeper\\ ");
   NextThenExpectTreeUnder(L"C:\\VxTyped\\New\\Deeper");
   FinishWithoutTheWebsite();
-  EXPECT_EQ(StartRecord(L"C:\\VxTyped\\New\\Deeper\\Vantorix"),
-            StartedFrom(L"C:\\VxTyped\\New\\Deeper\\Vantorix\\VxBox.exe"));
-  EXPECT_EQ(LinkTarget(), L"C:\\VxTyped\\New\\Deeper\\Vantorix\\VxBox.exe");
+  ExpectLinkedAndStarted(L"C:\\VxTyped\\New\\Deeper");
 }
 
 // Run in the locale of a Chinese Windows (see CMakeLists.txt).
@@ -251,8 +241,7 @@ TEST_F(InstallFlow, ChineseFolderNamesWorkEndToEnd) {
   TypeFolder(root);
   NextThenExpectTreeUnder(root);
   FinishWithoutTheWebsite();
-  EXPECT_EQ(StartRecord(root + L"\\Vantorix"), StartedFrom(root + L"\\Vantorix\\VxBox.exe"));
-  EXPECT_EQ(LinkTarget(), root + L"\\Vantorix\\VxBox.exe");
+  ExpectLinkedAndStarted(root);
 }
 
 // What cannot be a folder is refused with what is wrong and an example; the
@@ -280,7 +269,7 @@ TEST_F(InstallFlow, ATypedFolderThatCannotBeOneIsRefusedAndThePageStays) {
     ClickOk(*box);
     ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box->box); }));
   }
-  EXPECT_FALSE(run_.Trace().Contains("shown 11 0")) << run_.Trace().Text();
+  EXPECT_FALSE(run_.Trace().Contains(ShownLine(选择目录, false))) << run_.Trace().Text();
   EXPECT_FALSE(FileExists(InstallerFolder() + L"\\Games"));
   EXPECT_FALSE(FileExists(L"C:\\VxTyped"));
   Click(window_, kClose);
@@ -320,8 +309,8 @@ TEST_F(InstallFlow, AFolderThatCannotBeMadeIsOneMessageThatFitsTheScreen) {
   EXPECT_NE(text.find(SystemReason(ERROR_ALREADY_EXISTS)), std::wstring::npos) << Utf8FromWide(text);
   EXPECT_EQ(text.find(L"\r\n    "), text.rfind(L"\r\n    ")) << "more than one row: " << Utf8FromWide(text);
   ClickOk(*box);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k选择目录, true)) << run_.Trace().Text();
-  EXPECT_FALSE(run_.Trace().Contains("shown 17 1"));
+  WaitForPage(选择目录);
+  EXPECT_FALSE(run_.Trace().Contains(ShownLine(安装完成, true))) << run_.Trace().Text();
   EXPECT_FALSE(AnyProductFileUnder(blocked));
   Click(window_, kClose);
   ExpectCleanEnd();
@@ -340,8 +329,8 @@ TEST_F(InstallFlow, AnEmptyFolderBoxAsksForAFolderAndKeepsThePage) {
   ASSERT_TRUE(::CreateDirectoryW(L"C:\\VxTyped", nullptr));
   TypeFolder(L"C:\\VxTyped");
   Click(window_, kNext);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
-  EXPECT_EQ(run_.Trace().Count("shown 11 0"), 1u) << run_.Trace().Text();
+  WaitForPage(安装完成);
+  EXPECT_EQ(run_.Trace().Count(ShownLine(选择目录, false)), 1u) << run_.Trace().Text();
   ExpectTreeUnder(L"C:\\VxTyped");
   Click(window_, kClose);
   ExpectCleanEnd();
@@ -366,11 +355,11 @@ TEST_F(InstallFlow, AFailedInstallIsReportedAndThePageThatWasLeftComesBack) {
   ClickOk(*box);
   // The first page never went away: its custom-install label still answers.
   Click(window_, kCustomInstall);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k选择目录, true)) << run_.Trace().Text();
+  WaitForPage(选择目录);
   std::vector<std::string> lines = run_.Trace().Lines();
   auto custom = std::find(lines.begin(), lines.end(), "handler OnCustomInstallClick");
-  EXPECT_EQ(std::find(lines.begin(), custom, "shown 8 0"), custom) << run_.Trace().Text();
-  EXPECT_FALSE(run_.Trace().Contains("shown 17 1")) << run_.Trace().Text();
+  EXPECT_EQ(std::find(lines.begin(), custom, ShownLine(按钮_快速安装, false)), custom) << run_.Trace().Text();
+  EXPECT_FALSE(run_.Trace().Contains(ShownLine(安装完成, true))) << run_.Trace().Text();
   EXPECT_EQ(ReadWholeFile(L"C:\\Vantorix\\VxGn.cfg"), "old");
   Click(window_, kClose);
   ExpectCleanEnd();
@@ -378,39 +367,45 @@ TEST_F(InstallFlow, AFailedInstallIsReportedAndThePageThatWasLeftComesBack) {
 
 TEST_F(InstallFlow, ADoubleClickOnQuickInstallInstallsOnce) {
   DoubleClick(window_, kQuickInstall.x, kQuickInstall.y);
-  ASSERT_TRUE(WaitShown(run_.Trace(), k安装完成, true)) << run_.Trace().Text();
+  WaitForPage(安装完成);
   Click(window_, kClose);
   ExpectCleanEnd();
   EXPECT_EQ(run_.Trace().Count("handler OnQuickInstallClick"), 1u) << run_.Trace().Text();
 }
 
-TEST_F(InstallFlow, CloseOnTheFirstPageWritesNothing) {
-  Click(window_, kClose);
-  ExpectCleanEnd();
-  EXPECT_FALSE(AnyProductFileUnder(L"C:"));
-}
+enum class Page { First, Folder, Complete };
 
-TEST_F(InstallFlow, CloseOnTheFolderPageWritesNothing) {
-  OpenFolderPage();
-  Click(window_, kClose);
-  ExpectCleanEnd();
-  EXPECT_FALSE(AnyProductFileUnder(L"C:"));
-}
+class CloseButton : public InstallFlow, public ::testing::WithParamInterface<Page> {};
 
-TEST_F(InstallFlow, CloseOnTheCompletePageRunsNoFinishingAction) {
-  InstallQuickly();
+// The close button ends on every page; before the complete page nothing is
+// written, and on it the tree stays and no finishing action runs.
+TEST_P(CloseButton, EndsAndRunsNoFinishingAction) {
+  if (GetParam() == Page::Folder) OpenFolderPage();
+  if (GetParam() == Page::Complete) InstallQuickly();
   Click(window_, kClose);
   ExpectCleanEnd();
-  ExpectTreeUnder(L"C:");
+  if (GetParam() == Page::Complete)
+    ExpectTreeUnder(L"C:");
+  else
+    EXPECT_FALSE(AnyProductFileUnder(L"C:"));
   EXPECT_FALSE(FileExists(ShortcutPath()));
   EXPECT_FALSE(FileExists(L"C:\\Vantorix\\VxBox.started"));
+  EXPECT_FALSE(run_.Trace().Contains("open-website")) << run_.Trace().Text();
   EXPECT_FALSE(FileExists(OpenedLogPath()));
 }
+
+std::string PageName(const ::testing::TestParamInfo<Page>& page) {
+  const char* const names[] = {"First", "Folder", "Complete"};
+  return names[static_cast<int>(page.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(OnEachPage, CloseButton, ::testing::Values(Page::First, Page::Folder, Page::Complete),
+                         PageName);
 
 TEST_F(InstallFlow, MinimizeThenRestoreBringsBackTheSamePage) {
   InstallQuickly();
   Click(window_, kStartBox);
-  ASSERT_TRUE(run_.Trace().WaitForLine("event 21 0"));
+  ASSERT_TRUE(run_.Trace().WaitForLine(EventLine(选择框EX2, kit::kClickEvent))) << run_.Trace().Text();
   MoveMouse(window_, 4, 200);  // off every control: nothing shows hovered
   Image before = StableCapture(window_);
   Click(window_, kMinimize);

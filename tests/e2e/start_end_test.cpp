@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/driver/driver.h"
+#include "tests/e2e/installer_spots.h"
 
 namespace driver {
 namespace {
@@ -60,7 +61,7 @@ TEST(CloseButton, EndsWithCodeZeroAndFreesTheGlobalsOnce) {
   InstallerRun run;
   HWND window = run.WaitForWindow();
   ASSERT_NE(window, nullptr) << "no installer window; trace:\n" << run.Trace().Text();
-  Click(window, 531 + 16, 8 + 16);
+  flow::Click(window, flow::kClose);
   auto code = run.Proc().WaitForExit();
   ASSERT_TRUE(code.has_value()) << "the installer did not end; trace:\n" << run.Trace().Text();
   EXPECT_EQ(*code, 0u);

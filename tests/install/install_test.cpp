@@ -3,22 +3,38 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "install/install_payload.h"
 #include "payload/payload_table.h"
 #include "runtime/memory.h"
 #include "runtime/text.h"
-#include "tests/install/tree_checks.h"
+#include "tests/driver/files.h"
+#include "tests/driver/payload_tree.h"
 
 namespace {
 
-const wchar_t* const kEmptyFolders[] = {L"\\Data\\Frame", L"\\Data\\Interface", L"\\Data\\Load", L"\\Data\\Skin"};
+using namespace driver;
+
 const wchar_t kTestFolder[] = L"C:\\vx-install-test";
+
+std::wstring Wide(const std::string& text) { return WideFromText(text.c_str()); }  // code page 936 to UTF-16
+
+// The new files that the file command makes before putting them in place.
+std::vector<std::wstring> LeftOverNewFiles(const std::wstring& product) {
+  std::vector<std::wstring> found;
+  for (const wchar_t* sub : {L"", L"\\Data", L"\\Data\\Preview"})
+    for (const std::wstring& name : FolderEntries(product + sub))
+      if (name.rfind(L"~vx", 0) == 0) found.push_back(product + sub + L"\\" + name);
+  return found;
+}
+
+bool HoldsBlock(const std::wstring& path, const ByteBlock* block) { return FileEquals(path, BytesOf(block)); }
 
 class Install : public ::testing::Test {
  protected:
   void SetUp() override { ::CreateDirectoryW(kTestFolder, nullptr); }
-  void TearDown() override { RemoveTree(kTestFolder); }
+  void TearDown() override { DeleteTree(kTestFolder); }
 
   // Runs the routine and checks that every joined path was freed.
   static InstallReport Run(const char* root) {
@@ -31,11 +47,8 @@ class Install : public ::testing::Test {
   static std::wstring FileOf(const std::string& root, const PayloadEntry& entry) { return Wide(root + entry.path); }
 
   static void ExpectCompleteTree(const std::string& root) {
-    std::wstring product = Wide(root + "\\Vantorix");
-    for (const char* folder : PayloadFolders) EXPECT_TRUE(IsFolder(Wide(root + folder))) << folder;
-    for (const wchar_t* empty : kEmptyFolders) EXPECT_TRUE(FolderEntries(product + empty).empty());
-    for (const PayloadEntry& entry : PayloadTable) EXPECT_TRUE(FileEquals(FileOf(root, entry), entry.block)) << entry.path;
-    EXPECT_TRUE(LeftOverNewFiles(product).empty());
+    EXPECT_EQ(DifferenceFromPayload(Wide(root)), "");
+    EXPECT_TRUE(LeftOverNewFiles(Wide(root + "\\Vantorix")).empty());
   }
 
   static std::string OldContent(size_t i) { return "old copy of entry " + std::to_string(i); }
@@ -49,7 +62,7 @@ std::string Describe(const InstallReport& report) {
 }
 
 TEST_F(Install, QuickInstallRootGivesTheWholeTree) {
-  RemoveTree(L"C:\\Vantorix");
+  DeleteTree(L"C:\\Vantorix");
   InstallReport report = Run("C:");
   EXPECT_TRUE(report.Complete()) << Describe(report);
   ExpectCompleteTree("C:");
@@ -62,7 +75,7 @@ TEST_F(Install, QuickInstallRootGivesTheWholeTree) {
   EXPECT_EQ(version(), 27);
   ::FreeLibrary(module);
 #endif
-  RemoveTree(L"C:\\Vantorix");
+  DeleteTree(L"C:\\Vantorix");
 }
 
 // T: is the test's own drive; the tree lands at its top in every case.
@@ -76,13 +89,13 @@ TEST_F(Install, RootsThatNameTheTopOfADrive) {
   ::GetCurrentDirectoryW(MAX_PATH, saved);
   ASSERT_TRUE(::SetCurrentDirectoryW(L"T:\\work"));
   for (const Case& c : cases) {
-    RemoveTree(L"T:\\Vantorix");
+    DeleteTree(L"T:\\Vantorix");
     InstallReport report = Run(c.root);
     EXPECT_TRUE(report.Complete()) << c.what << "\n" << Describe(report);
     ExpectCompleteTree("T:");
     EXPECT_TRUE(FolderEntries(L"T:\\work").empty()) << c.what;
   }
-  RemoveTree(L"T:\\Vantorix");
+  DeleteTree(L"T:\\Vantorix");
   ::SetCurrentDirectoryW(saved);
 }
 
@@ -97,9 +110,9 @@ TEST_F(Install, SecondInstallRewritesTheTableAndLeavesOtherFiles) {
 
   InstallReport report = Run(root.c_str());
   EXPECT_TRUE(report.Complete()) << Describe(report);
-  for (const PayloadEntry& entry : PayloadTable) EXPECT_TRUE(FileEquals(FileOf(root, entry), entry.block)) << entry.path;
-  EXPECT_TRUE(FileEquals(product + L"\\notes.txt", std::string("mine")));
-  EXPECT_TRUE(FileEquals(product + L"\\Data\\Skin\\custom.png", std::string("my skin")));
+  for (const PayloadEntry& entry : PayloadTable) EXPECT_TRUE(HoldsBlock(FileOf(root, entry), entry.block)) << entry.path;
+  EXPECT_TRUE(FileEquals(product + L"\\notes.txt", "mine"));
+  EXPECT_TRUE(FileEquals(product + L"\\Data\\Skin\\custom.png", "my skin"));
   EXPECT_TRUE(LeftOverNewFiles(product).empty());
 }
 
@@ -121,7 +134,7 @@ TEST_F(Install, RefusedFileStaysAndIsReported) {
   const std::string root = "C:\\vx-install-test\\refused";
   std::wstring product = Wide(root + "\\Vantorix");
   for (const Case& c : cases) {
-    RemoveTree(product);
+    DeleteTree(product);
     ASSERT_TRUE(Run(root.c_str()).Complete());
     for (size_t i = 0; i < kPayloadEntryCount; ++i)
       ASSERT_TRUE(WriteWholeFile(FileOf(root, PayloadTable[i]), OldContent(i)));
@@ -146,7 +159,7 @@ TEST_F(Install, RefusedFileStaysAndIsReported) {
       if (i == c.entry) {
         EXPECT_TRUE(FileEquals(file, OldContent(i))) << c.what;
       } else {
-        EXPECT_TRUE(FileEquals(file, PayloadTable[i].block)) << c.what << ": " << PayloadTable[i].path;
+        EXPECT_TRUE(HoldsBlock(file, PayloadTable[i].block)) << c.what << ": " << PayloadTable[i].path;
       }
     }
     if (c.attribute) {
@@ -196,7 +209,7 @@ TEST_F(Install, RootFoldersAreMadeOrOneFailureNamesTheFolder) {
       EXPECT_FALSE(IsFolder(Wide(c.gone))) << c.what;
     }
   }
-  EXPECT_TRUE(FileEquals(Wide(base + "\\a file"), std::string("in the way")));
+  EXPECT_TRUE(FileEquals(Wide(base + "\\a file"), "in the way"));
 }
 
 // U: is a 2 MB drive, too small for the 4.9 MB of the table: whatever does
@@ -209,7 +222,7 @@ TEST_F(Install, FullDiskLeavesEveryFileWholeAndReportsTheRest) {
   const std::string root = "U:";
   const std::wstring product = L"U:\\Vantorix";
   for (const Phase& phase : {Phase{"empty drive", false}, Phase{"over old files", true}}) {
-    RemoveTree(product);
+    DeleteTree(product);
     if (phase.oldFiles) {
       for (const char* folder : PayloadFolders) ::CreateDirectoryW(Wide(root + folder).c_str(), nullptr);
       for (size_t i = 0; i < kPayloadEntryCount; ++i)
@@ -227,7 +240,7 @@ TEST_F(Install, FullDiskLeavesEveryFileWholeAndReportsTheRest) {
       const PayloadEntry& entry = PayloadTable[i];
       std::wstring file = FileOf(root, entry);
       bool isReported = reported.count(root + entry.path) > 0;
-      if (FileEquals(file, entry.block)) {
+      if (HoldsBlock(file, entry.block)) {
         ++written;
         EXPECT_FALSE(isReported) << phase.what << ": " << entry.path;
       } else {
@@ -243,7 +256,7 @@ TEST_F(Install, FullDiskLeavesEveryFileWholeAndReportsTheRest) {
     EXPECT_LT(written, kPayloadEntryCount) << phase.what;
     EXPECT_TRUE(LeftOverNewFiles(product).empty()) << phase.what;
   }
-  RemoveTree(product);
+  DeleteTree(product);
 }
 
 TEST(InstallFailureReason, GivesTheSystemsWordsOrTheNumber) {
