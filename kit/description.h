@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "runtime/properties.h"
+
 namespace kit {
 
 struct Rect {
@@ -68,12 +70,19 @@ struct Margins {
 
 // Pictures by state: normal, hover, pressed (the edit box: normal, hover,
 // focused; the check box: off, off hover, on, on hover).
+enum SkinPicture { kPictureNormal, kPictureHover, kPicturePressed, kPictureFocused = kPicturePressed };
+enum SwitchPicture { kSwitchOff, kSwitchOffHover, kSwitchOn, kSwitchOnHover };
+
+// The six colours a skin carries, in the order the skin stores them. A
+// picture-less panel is drawn from the body and the rim.
+enum SkinColour { kSkinFace, kSkinFaceSoft, kSkinRim, kSkinClear, kSkinBody, kSkinBodyLight, kSkinColourCount };
+
 struct Skin {
   const wchar_t* name;
   const Picture* pictures[4];
   const Picture* frame;  // drawn over the edit box
   Margins margins[2];
-  Argb colours[6];
+  Argb colours[kSkinColourCount];
 };
 
 // Handlers: a click handler takes nothing, a release handler two values.
@@ -112,7 +121,7 @@ struct ControlDescription {
 struct WindowDescription {
   const wchar_t* title;
   int width, height;
-  int position;  // 0 normal, 1 centred, 2 minimized, 3 maximized
+  WindowPosition position;
   const ControlDescription* controls;
   size_t controlCount;
   void (*onCreated)();

@@ -1,11 +1,10 @@
 #include "kit/painter.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace kit {
 namespace {
-
-Gdiplus::Color ToColor(Argb c) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(c)); }
 
 std::unique_ptr<Gdiplus::StringFormat> FormatFor(const TextLayout& layout) {
   // Typographic: no extra padding, so a caption fits a box as wide as its text.
@@ -86,6 +85,8 @@ Gdiplus::Bitmap* PictureCache::Get(const Picture* picture) {
   return decoded.get();
 }
 
+Gdiplus::Color ToColor(Argb c) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(c)); }
+
 Gdiplus::Rect ToGdi(const Rect& r) { return Gdiplus::Rect(r.left, r.top, r.width, r.height); }
 
 void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
@@ -144,7 +145,7 @@ void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& f
 }
 
 void PaintPanel(Gdiplus::Graphics& g, const Rect& box, const Skin& skin) {
-  // Colours 5 and 6 (grey and light grey) make the body, colour 3 the rim.
+  // The body colour, darkening to a deep grey at the bottom, and the rim colour.
   float radius = static_cast<float>(std::max(2, skin.margins[0].left + skin.margins[1].left));
   Gdiplus::RectF r(box.left + 0.5f, box.top + 0.5f, box.width - 1.0f, box.height - 1.0f);
   float d = radius * 2;
@@ -156,53 +157,13 @@ void PaintPanel(Gdiplus::Graphics& g, const Rect& box, const Skin& skin) {
   path.CloseFigure();
   Gdiplus::SmoothingMode old = g.GetSmoothingMode();
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  Gdiplus::Color top = ToColor(skin.colours[4]);
-  Gdiplus::Color bottom(static_cast<BYTE>(skin.colours[4] >> 24), 0x50, 0x50, 0x50);
+  Gdiplus::Color top = ToColor(skin.colours[kSkinBody]);
+  Gdiplus::Color bottom(static_cast<BYTE>(skin.colours[kSkinBody] >> 24), 0x50, 0x50, 0x50);
   Gdiplus::LinearGradientBrush body(r, top, bottom, Gdiplus::LinearGradientModeVertical);
   g.FillPath(&body, &path);
-  Gdiplus::Pen rim(ToColor(skin.colours[2]), 1.0f);
+  Gdiplus::Pen rim(ToColor(skin.colours[kSkinRim]), 1.0f);
   g.DrawPath(&rim, &path);
   g.SetSmoothingMode(old);
-}
-
-std::vector<float> CaretOffsets(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* font) {
-  std::vector<float> offsets(text.size() + 1, 0.0f);
-  Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
-  format.SetFormatFlags(format.GetFormatFlags() | Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
-                        Gdiplus::StringFormatFlagsNoWrap);
-  for (size_t i = 1; i <= text.size(); ++i) {
-    Gdiplus::RectF bounds;
-    g.MeasureString(text.c_str(), static_cast<INT>(i), font, Gdiplus::PointF(0, 0), &format, &bounds);
-    offsets[i] = std::max(offsets[i - 1], bounds.Width);
-  }
-  return offsets;
-}
-
-void PaintEditLine(Gdiplus::Graphics& g, const EditLine& line, Gdiplus::Font* font, Argb colour, const Rect& box) {
-  Rect inner{box.left + kEditInset, box.top + 2, box.width - 2 * kEditInset, box.height - 4};
-  Gdiplus::Region old;
-  g.GetClip(&old);
-  g.IntersectClip(ToGdi(inner));
-  float x0 = inner.left - line.scroll;
-  float lineHeight = font->GetHeight(static_cast<Gdiplus::REAL>(96));
-  float y0 = inner.top + (inner.height - lineHeight) / 2;
-  if (line.selectionEnd > line.selectionStart) {
-    Gdiplus::SolidBrush selection(ToColor(WithAlpha(60, 0x0088FF)));
-    g.FillRectangle(&selection, x0 + line.offsets[line.selectionStart], y0,
-                    line.offsets[line.selectionEnd] - line.offsets[line.selectionStart], lineHeight);
-  }
-  Gdiplus::StringFormat format(Gdiplus::StringFormat::GenericTypographic());
-  format.SetFormatFlags(format.GetFormatFlags() | Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
-                        Gdiplus::StringFormatFlagsNoWrap);
-  g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-  Gdiplus::SolidBrush brush(ToColor(WithAlpha(254, colour & 0xFFFFFF)));
-  g.DrawString(line.text.c_str(), static_cast<INT>(line.text.size()), font, Gdiplus::PointF(x0, y0), &format, &brush);
-  if (line.showCaret) {
-    Gdiplus::SolidBrush caret(ToColor(Opaque(0x000000)));
-    g.FillRectangle(&caret, static_cast<float>(static_cast<int>(x0 + line.offsets[line.caret])), y0, 1.0f,
-                    lineHeight);
-  }
-  g.SetClip(&old);
 }
 
 }  // namespace kit

@@ -77,10 +77,10 @@ LoadedWindow& WindowFor(ControlRef ref) {
 }
 }  // namespace
 
-void WriteControlProperty(ControlRef ref, int number, const PropertyValue& value) {
+void WriteControlProperty(ControlRef ref, int number, const PropertyInput& value) {
   WindowFor(ref).WriteProperty(ref.control, number, value);
 }
 
-PropertyValue ReadControlProperty(ControlRef ref, int number) {
+PropertyResult ReadControlProperty(ControlRef ref, int number) {
   return WindowFor(ref).ReadProperty(ref.control, number);
 }

@@ -12,8 +12,8 @@ class LoadedWindow {
   virtual ~LoadedWindow() = default;
   virtual HWND Handle() const = 0;
   virtual bool HasControl(int control) const = 0;
-  virtual PropertyValue ReadProperty(int control, int number) = 0;
-  virtual void WriteProperty(int control, int number, const PropertyValue& value) = 0;
+  virtual PropertyResult ReadProperty(int control, int number) = 0;
+  virtual void WriteProperty(int control, int number, const PropertyInput& value) = 0;
   // Raised once, after all controls exist and before the first show.
   virtual void RaiseCreated() = 0;
   virtual void Show() = 0;

@@ -21,7 +21,7 @@ const char* g_case = "";
 
 // The one described window is too large for a drawing surface in a 32-bit
 // process, so a call of the system fails while it is created.
-const kit::WindowDescription kTooLarge{L"too large", 30000, 30000, 0, nullptr, 0, nullptr};
+const kit::WindowDescription kTooLarge{L"too large", 30000, 30000, WindowPosition::Normal, nullptr, 0, nullptr};
 std::unique_ptr<LoadedWindow> CreateTooLarge() { return kit::CreateKitWindow(kTooLarge); }
 const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge}};
 

@@ -28,7 +28,7 @@ const ControlDescription kRows[] = {
     Row(kPanel, Kind::ShapeframeEx, {300, 0, 100, 100}),
     Row(kInPanel, Kind::ButtonEx, {10, 10, 20, 20}, true, kPanel),
 };
-const WindowDescription kWindow{L"test", 400, 100, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
+const WindowDescription kWindow{L"test", 400, 100, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 
 // The middle of a control, or of the bare background below it.
 struct Point {

@@ -23,9 +23,9 @@ void Post(UINT message, int x, int y) {
 // Like an install: changes the page, and meanwhile the person clicks on.
 void OnStart(int, int) {
   ++g_starts;
-  g_window->WriteProperty(kStart, 12, PropertyValue::Integer(0));
-  g_window->WriteProperty(kLabel, 15, PropertyValue::Integer(0));
-  g_window->WriteProperty(kPanel, 10, PropertyValue::Integer(1));
+  g_window->WriteProperty(kStart, 12, PropertyInput::Integer(0));
+  g_window->WriteProperty(kLabel, 15, PropertyInput::Integer(0));
+  g_window->WriteProperty(kPanel, 10, PropertyInput::Integer(1));
   Post(WM_LBUTTONDBLCLK, 40, 20);  // second half of a double click on the start button
   Post(WM_LBUTTONUP, 40, 20);
   Post(WM_LBUTTONDOWN, 40, 80);  // on the label, where the finish button will be
@@ -47,7 +47,7 @@ const ControlDescription kRows[] = {
     {kFinish, Kind::ButtonEx, kPanel, {5, 15, 80, 30}, true, "finish", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
      kNoExtras, OnClick([] { ++g_finishClicks; })},
 };
-const WindowDescription kDescription{L"Vx queued input test", 300, 200, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
+const WindowDescription kDescription{L"Vx queued input test", 300, 200, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 
 TEST(QueuedInput, MeetsOnlyControlsThatBothPagesShow) {
   std::unique_ptr<LoadedWindow> window = CreateKitWindow(kDescription);

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "kit/clipboard.h"
 #include "kit/kit_window.h"
 #include "runtime/block.h"
 #include "runtime/memory.h"
@@ -36,7 +37,7 @@ const ControlDescription kRows[] = {
     {kInPanel, Kind::ButtonEx, kPanel, {5, 5, 60, 30}, true, "ok", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
      kNoExtras, OnClick([] { ++g_panelButtonClicks; })},
 };
-const WindowDescription kDescription{L"Vx kit window test", 300, 200, 1, kRows, sizeof kRows / sizeof kRows[0], nullptr};
+const WindowDescription kDescription{L"Vx kit window test", 300, 200, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 
 void Pump() {
   MSG msg;
@@ -71,7 +72,7 @@ class KitWindowTest : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == window->Handle(); }));
   }
   std::string EditText() {
-    Owned<char> text(window->ReadProperty(kEdit, 8).text);
+    Owned<char> text = window->ReadProperty(kEdit, 8).TakeText();
     return text ? text.get() : "<missing>";
   }
   std::unique_ptr<LoadedWindow> window;
@@ -104,6 +105,21 @@ TEST_F(KitWindowTest, EditBoxTakesTypedTextAndClipboardKeys) {
   EXPECT_TRUE(PumpUntil([&] { return EditText() == "x:\\游戏 ac:\\游戏 ac"; })) << EditText();
 }
 
+// A long paste is taken in at once, and the text reads back whole.
+TEST_F(KitWindowTest, PasteOfTenThousandCharactersIsTakenWhole) {
+  ShowAndFocus();
+  std::wstring pasted;
+  while (pasted.size() < 10000) pasted += L"安装Vantorix ";
+  pasted.resize(10000);
+  CopyToClipboard(window->Handle(), pasted);
+  driver::Click(window->Handle(), 210, 32);
+  driver::PressChord({VK_CONTROL, 'A'});
+  driver::PressChord({VK_CONTROL, 'V'});
+  driver::TypeText(L"!");
+  EXPECT_TRUE(PumpUntil([&] { return WideFromText(EditText().c_str()) == pasted + L"!"; }))
+      << EditText().size() << " bytes";
+}
+
 TEST_F(KitWindowTest, KeysGoNowhereWithoutAFocusedEditBox) {
   ShowAndFocus();
   driver::Click(window->Handle(), 210, 32);
@@ -119,13 +135,13 @@ TEST_F(KitWindowTest, CheckBoxClickTogglesAndRaisesItsClickButWritesRaiseNothing
   g_checkClicks = 0;
   driver::Click(window->Handle(), 30, 72);
   EXPECT_TRUE(PumpUntil([&] { return g_checkClicks == 1; }));
-  EXPECT_EQ(window->ReadProperty(kCheck, 10).integer, 0);
-  window->WriteProperty(kCheck, 10, PropertyValue::Integer(1));
-  window->WriteProperty(kCheck, 10, PropertyValue::Integer(0));
-  window->WriteProperty(kCheck, 10, PropertyValue::Integer(5));
+  EXPECT_EQ(window->ReadProperty(kCheck, 10).integer(), 0);
+  window->WriteProperty(kCheck, 10, PropertyInput::Integer(1));
+  window->WriteProperty(kCheck, 10, PropertyInput::Integer(0));
+  window->WriteProperty(kCheck, 10, PropertyInput::Integer(5));
   Pump();
   EXPECT_EQ(g_checkClicks, 1);
-  EXPECT_EQ(window->ReadProperty(kCheck, 10).integer, 1);
+  EXPECT_EQ(window->ReadProperty(kCheck, 10).integer(), 1);
 }
 
 // Clicks handed straight to the window procedure. A write waits for a pass,
@@ -141,13 +157,13 @@ TEST_F(KitWindowTest, VisibilityWritesReachTheMouseAtThePass) {
   g_panelButtonClicks = g_labelReleases = 0;
   click();
   EXPECT_EQ(g_labelReleases, 1);
-  window->WriteProperty(kPanel, 10, PropertyValue::Integer(1));
-  EXPECT_EQ(window->ReadProperty(kPanel, 10).integer, 1);
+  window->WriteProperty(kPanel, 10, PropertyInput::Integer(1));
+  EXPECT_EQ(window->ReadProperty(kPanel, 10).integer(), 1);
   click();
   EXPECT_EQ(g_panelButtonClicks, 1);
   EXPECT_EQ(g_labelReleases, 1);
 
-  window->WriteProperty(kPanel, 10, PropertyValue::Integer(0));
+  window->WriteProperty(kPanel, 10, PropertyInput::Integer(0));
   EXPECT_TRUE(PumpUntil([&] {
     click();
     return g_labelReleases > 1;
@@ -161,13 +177,13 @@ TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
   HHOOK sent = ::SetWindowsHookExW(WH_CALLWNDPROC, CountSent, nullptr, ::GetCurrentThreadId());
   HHOOK fetched = ::SetWindowsHookExW(WH_GETMESSAGE, CountSent, nullptr, ::GetCurrentThreadId());
   g_messages = 0;
-  window->WriteProperty(kEdit, 8, PropertyValue::Text(text));
-  window->WriteProperty(kSkin, 11, PropertyValue::Block(picture));
-  window->WriteProperty(kPanel, 10, PropertyValue::Integer(1));
-  window->WriteProperty(kLabel, 15, PropertyValue::Integer(0));
-  window->WriteProperty(kInPanel, 12, PropertyValue::Integer(0));
-  window->WriteProperty(kCheck, 10, PropertyValue::Integer(0));
-  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyValue::Integer(9));
+  window->WriteProperty(kEdit, 8, PropertyInput::Text(text));
+  window->WriteProperty(kSkin, 11, PropertyInput::Block(picture));
+  window->WriteProperty(kPanel, 10, PropertyInput::Integer(1));
+  window->WriteProperty(kLabel, 15, PropertyInput::Integer(0));
+  window->WriteProperty(kInPanel, 12, PropertyInput::Integer(0));
+  window->WriteProperty(kCheck, 10, PropertyInput::Integer(0));
+  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyInput::Integer(9));
   int during = g_messages;
   ::UnhookWindowsHookEx(sent);
   ::UnhookWindowsHookEx(fetched);
@@ -175,21 +191,21 @@ TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
 
   text[0] = 'E';
   EXPECT_EQ(EditText(), "D:\\安装");
-  Owned<ByteBlock> read(window->ReadProperty(kSkin, 11).block);
+  Owned<ByteBlock> read = window->ReadProperty(kSkin, 11).TakeBlock();
   ASSERT_TRUE(read);
   EXPECT_NE(read.get(), picture);
   FreeBlock(picture);
   EXPECT_EQ(read->length, 13u);
   EXPECT_EQ(std::memcmp(read->Bytes(), "not a picture", 13), 0);
   // A value written while the window is hidden is kept, clamped to 0..3.
-  EXPECT_EQ(window->ReadProperty(kWindowItself, kWindowPositionProperty).integer, 3);
-  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyValue::Integer(-4));
-  EXPECT_EQ(window->ReadProperty(kWindowItself, kWindowPositionProperty).integer, 0);
+  EXPECT_EQ(window->ReadProperty(kWindowItself, kWindowPositionProperty).integer(), 3);
+  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyInput::Integer(-4));
+  EXPECT_EQ(window->ReadProperty(kWindowItself, kWindowPositionProperty).integer(), 0);
   EXPECT_FALSE(::IsWindowVisible(window->Handle()));
 
-  window->WriteProperty(kEdit, 8, PropertyValue::Text(nullptr));
-  EXPECT_EQ(window->ReadProperty(kEdit, 8).text, nullptr);
-  EXPECT_EQ(window->ReadProperty(kLabel, 15).integer, 0);
+  window->WriteProperty(kEdit, 8, PropertyInput::Text(nullptr));
+  EXPECT_EQ(window->ReadProperty(kEdit, 8).text(), nullptr);
+  EXPECT_EQ(window->ReadProperty(kLabel, 15).integer(), 0);
   EXPECT_TRUE(window->HasControl(kInPanel));
   EXPECT_FALSE(window->HasControl(99));
 }
@@ -199,7 +215,7 @@ TEST_F(KitWindowTest, MinimizedFromThePositionPropertyAndBackUnchanged) {
   HWND hwnd = window->Handle();
   RECT before;
   ::GetWindowRect(hwnd, &before);
-  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyValue::Integer(2));
+  window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyInput::Integer(2));
   EXPECT_TRUE(::IsIconic(hwnd));
   ::ShowWindow(hwnd, SW_RESTORE);
   RECT after;

@@ -8,7 +8,7 @@
 
 namespace {
 // Read just before its action: only the state at the click counts.
-bool Ticked(InstallerControl box) { return ReadControlProperty(Ref(box), kChoiceboxTicked).integer != 0; }
+bool Ticked(InstallerControl box) { return ReadControlProperty(Ref(box), kChoiceboxTicked).integer() != 0; }
 }  // namespace
 
 void OnFinishClick() {

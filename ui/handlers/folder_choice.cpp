@@ -15,6 +15,6 @@ void OnBrowseClick() {
   if (!chosen) return;
   WriteControlProperty(Ref(编辑框EX1), kEditboxText, chosen.get());
   chosen.reset();
-  OwnedText shown(ReadControlProperty(Ref(编辑框EX1), kEditboxText).text);
+  OwnedText shown = ReadControlProperty(Ref(编辑框EX1), kEditboxText).TakeText();
   SetInstallRoot(shown.release());
 }

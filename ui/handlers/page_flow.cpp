@@ -64,7 +64,7 @@ void OnNextClick() {
   VX_TRACE("handler OnNextClick");
   // The person sees the edit box, so the install goes where it says, in its
   // full form; the shortcut and the program start then name the same folder.
-  OwnedText typed(ReadControlProperty(Ref(编辑框EX1), kEditboxText).text);
+  OwnedText typed = ReadControlProperty(Ref(编辑框EX1), kEditboxText).TakeText();
   CheckedRoot root = CheckInstallRoot(typed.get());
   if (root.problem != RootProblem::None) {
     // Nothing is written and the page stays.

@@ -4,13 +4,9 @@
 #include "ui/controls.h"
 #include "ui/handlers/handlers.h"
 
-namespace {
-constexpr int kMinimized = 2;
-}
-
 void OnMinimizeClick() {
   VX_TRACE("handler OnMinimizeClick");
-  WriteControlProperty(kInstallerWindowRef, kWindowPositionProperty, kMinimized);
+  WriteWindowPosition(kInstallerWindowRef, WindowPosition::Minimized);
 }
 
 void OnCloseClick() {

@@ -1,0 +1,53 @@
+#pragma once
+// Paints one control from its description and its look: the skin picture for
+// its state, its caption, and for the edit box its line.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "kit/description.h"
+#include "kit/edit_box.h"
+#include "kit/fonts.h"
+#include "kit/gdiplus.h"
+#include "kit/painter.h"
+
+namespace kit {
+
+// What the mouse, the keyboard and the person's clicks do to a control.
+struct ControlLook {
+  bool hovered = false;
+  bool pressed = false;  // held down with the pointer over it
+  bool focused = false;
+  bool ticked = false;
+};
+
+// The skin picture that shows for a kind of control in a look.
+int StatePicture(Kind kind, const ControlLook& look);
+
+// One control as it is painted now.
+struct PaintedControl {
+  const ControlDescription& description;
+  Rect box;          // in window coordinates
+  Rect captionRoom;  // how far a check box's caption may run on
+  const std::wstring& caption;
+  ControlLook look;
+  EditBox* edit;                // the edit box's line, else null
+  Gdiplus::Bitmap* background;  // the window-skin control's picture, at window size
+  bool showCaret;
+};
+
+class ControlPainter {
+ public:
+  explicit ControlPainter(size_t controlCount) : stretched_(controlCount) {}
+  void Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control);
+  FontCache& fonts() { return fonts_; }
+
+ private:
+  Gdiplus::Bitmap* SkinPicture(const Skin* skin, int state);
+
+  PictureCache pictures_;
+  FontCache fonts_;
+  std::vector<std::unique_ptr<Gdiplus::Bitmap>> stretched_;  // picture boxes at their size, by index
+};
+
+}  // namespace kit

@@ -1,0 +1,33 @@
+#include "kit/layered_surface.h"
+
+#include "runtime/check.h"
+
+namespace kit {
+
+bool LayeredSurface::Create(int width, int height) {
+  width_ = width;
+  height_ = height;
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down rows, as GDI+ expects
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  dib_.reset(VX_CHECK(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
+  dc_.reset(VX_CHECK(::CreateCompatibleDC(nullptr)));
+  if (!dib_ || !dc_ || !bits) return false;
+  selection_ = std::make_unique<SelectedObject>(dc_.get(), dib_.get());
+  canvas_ = std::make_unique<Gdiplus::Bitmap>(width, height, width * 4, PixelFormat32bppPARGB, static_cast<BYTE*>(bits));
+  return canvas_->GetLastStatus() == Gdiplus::Ok;
+}
+
+void LayeredSurface::Present(HWND window) const {
+  SIZE size{width_, height_};
+  POINT origin{0, 0};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  VX_CHECK(::UpdateLayeredWindow(window, nullptr, nullptr, &size, dc_.get(), &origin, 0, &blend, ULW_ALPHA));
+}
+
+}  // namespace kit

@@ -1,0 +1,29 @@
+#pragma once
+// The kit window's drawing surface: a top-down 32-bit DIB that GDI+ draws
+// into directly, shown with per-pixel alpha by UpdateLayeredWindow.
+#include <memory>
+
+#include "kit/gdiplus.h"
+#include "runtime/handle.h"
+
+namespace kit {
+
+class LayeredSurface {
+ public:
+  // False when the DIB, its DC or the canvas over it cannot be made.
+  bool Create(int width, int height);
+  Gdiplus::Bitmap* canvas() const { return canvas_.get(); }
+  // Shows the surface as the window's every pixel.
+  void Present(HWND window) const;
+
+ private:
+  int width_ = 0, height_ = 0;
+  // Members go in reverse order: the GDI+ canvas before the DIB it points
+  // into, and the DIB leaves the DC (selection_) before either is deleted.
+  UniqueBitmap dib_;
+  UniqueMemoryDc dc_;
+  std::unique_ptr<SelectedObject> selection_;
+  std::unique_ptr<Gdiplus::Bitmap> canvas_;
+};
+
+}  // namespace kit
