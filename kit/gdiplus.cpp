@@ -1,25 +1,128 @@
+// GDI+ for the kit. Sections: pixels and the stretching filter; decoding; the
+// session, started ahead on a worker thread that decodes pictures meanwhile;
+// the kit's calls.
 #include "kit/gdiplus.h"
 
 #include <shlwapi.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <map>
+#include <utility>
+#include <vector>
+
 #include "runtime/check.h"
 #include "runtime/end.h"
 #include "runtime/handle.h"
+#include "runtime/trace.h"
 
 namespace kit {
 namespace {
-
-ULONG_PTR g_token = 0;
-
-void ShutdownGdiplus() {
-  if (g_token) Gdiplus::GdiplusShutdown(g_token);
-  g_token = 0;
-}
 
 std::unique_ptr<Gdiplus::Bitmap> NewCanvas(int width, int height) {
   auto bitmap = std::make_unique<Gdiplus::Bitmap>(width, height, PixelFormat32bppPARGB);
   if (bitmap->GetLastStatus() != Gdiplus::Ok) return nullptr;
   return bitmap;
+}
+
+// A bitmap's pixels as premultiplied 32-bit values, for as long as this lives.
+class LockedPixels {
+ public:
+  LockedPixels(Gdiplus::Bitmap& bitmap, UINT mode) : bitmap_(bitmap) {
+    Gdiplus::Rect all(0, 0, static_cast<INT>(bitmap.GetWidth()), static_cast<INT>(bitmap.GetHeight()));
+    locked_ = bitmap.LockBits(&all, mode, PixelFormat32bppPARGB, &data_) == Gdiplus::Ok;
+  }
+  LockedPixels(const LockedPixels&) = delete;
+  LockedPixels& operator=(const LockedPixels&) = delete;
+  ~LockedPixels() {
+    if (locked_) bitmap_.UnlockBits(&data_);
+  }
+  explicit operator bool() const { return locked_; }
+  uint32_t* Row(int y) { return reinterpret_cast<uint32_t*>(static_cast<BYTE*>(data_.Scan0) + y * data_.Stride); }
+
+ private:
+  Gdiplus::Bitmap& bitmap_;
+  Gdiplus::BitmapData data_{};
+  bool locked_ = false;
+};
+
+// A decoded picture, with the stretched copies of it made ahead.
+class DecodedPicture : public Gdiplus::Bitmap {
+ public:
+  DecodedPicture(int width, int height) : Gdiplus::Bitmap(width, height, PixelFormat32bppPARGB) {}
+  std::multimap<std::pair<int, int>, std::unique_ptr<Gdiplus::Bitmap>> stretchedAhead;
+};
+
+// How each output pixel of one axis is made from the input's: a tent as wide
+// as one output pixel covers (bilinear when enlarging), centred on the output
+// pixel's centre, with the edges mirrored so that border pixels keep their
+// colour. Weights are fixed-point and add up to exactly kOne per output pixel.
+constexpr int kShift = 14, kOne = 1 << kShift;
+struct AxisFilter {
+  std::vector<int> first{0};  // output o takes taps first[o] .. first[o + 1] - 1
+  std::vector<int> index, weight;
+};
+
+int Mirrored(int i, int n) {
+  int period = 2 * n;
+  i %= period;
+  if (i < 0) i += period;
+  return i < n ? i : period - 1 - i;
+}
+
+AxisFilter MakeAxisFilter(int in, int out) {
+  AxisFilter f;
+  double scale = static_cast<double>(in) / out, radius = std::max(1.0, scale);
+  std::vector<double> w;
+  for (int o = 0; o < out; ++o) {
+    double centre = (o + 0.5) * scale - 0.5;
+    int lo = static_cast<int>(std::floor(centre - radius)) + 1, hi = static_cast<int>(std::ceil(centre + radius)) - 1;
+    w.clear();
+    double sum = 0;
+    for (int i = lo; i <= hi; ++i) sum += w.emplace_back(std::max(0.0, 1 - std::fabs(i - centre) / radius));
+    int total = 0;
+    for (int i = lo; i <= hi; ++i) {
+      f.index.push_back(Mirrored(i, in));
+      total += f.weight.emplace_back(static_cast<int>(std::lround(w[i - lo] / sum * kOne)));
+    }
+    f.weight[f.first.back() + (hi - lo) / 2] += kOne - total;  // rounding's remainder to the middle
+    f.first.push_back(static_cast<int>(f.index.size()));
+  }
+  return f;
+}
+
+// One output pixel from the taps of o over the pixels at stride apart.
+uint32_t Filtered(const AxisFilter& f, int o, const uint32_t* pixels, int stride) {
+  uint32_t sum[4] = {kOne / 2, kOne / 2, kOne / 2, kOne / 2};
+  for (int t = f.first[o]; t < f.first[o + 1]; ++t) {
+    uint32_t p = pixels[f.index[t] * stride];
+    uint32_t w = static_cast<uint32_t>(f.weight[t]);
+    for (int c = 0; c < 4; ++c) sum[c] += ((p >> (8 * c)) & 0xFF) * w;
+  }
+  return (sum[0] >> kShift) | (sum[1] >> kShift << 8) | (sum[2] >> kShift << 16) | (sum[3] >> kShift << 24);
+}
+
+// GDI+'s own high-quality scaling is slow where it is done in plain code
+// (Wine): the same tent filter in two passes is a fraction of its time.
+std::unique_ptr<Gdiplus::Bitmap> StretchNow(Gdiplus::Bitmap& picture, int width, int height) {
+  int inWidth = static_cast<int>(picture.GetWidth()), inHeight = static_cast<int>(picture.GetHeight());
+  if (width <= 0 || height <= 0 || inWidth <= 0 || inHeight <= 0) return nullptr;
+  auto out = NewCanvas(width, height);
+  if (!out) return nullptr;
+  LockedPixels from(picture, Gdiplus::ImageLockModeRead), to(*out, Gdiplus::ImageLockModeWrite);
+  if (!from || !to) return nullptr;
+  AxisFilter across = MakeAxisFilter(inWidth, width), down = MakeAxisFilter(inHeight, height);
+  // Across first, into rows of the output's width; then down each column.
+  std::vector<uint32_t> narrowed(static_cast<size_t>(width) * inHeight);
+  for (int y = 0; y < inHeight; ++y)
+    for (int x = 0; x < width; ++x) narrowed[static_cast<size_t>(y) * width + x] = Filtered(across, x, from.Row(y), 1);
+  for (int y = 0; y < height; ++y) {
+    uint32_t* row = to.Row(y);
+    for (int x = 0; x < width; ++x) row[x] = Filtered(down, y, narrowed.data() + x, width);
+  }
+  return out;
 }
 
 ComPtr<IStream> MemoryStream(const void* bytes, size_t size) {
@@ -29,20 +132,7 @@ ComPtr<IStream> MemoryStream(const void* bytes, size_t size) {
   return stream;
 }
 
-}  // namespace
-
-bool StartGdiplus() {
-  if (g_token) return true;
-  Gdiplus::GdiplusStartupInput input;
-  if (!VX_CHECK(Gdiplus::GdiplusStartup(&g_token, &input, nullptr) == Gdiplus::Ok)) {
-    g_token = 0;
-    return false;
-  }
-  RegisterSupportLibraryEnd(ShutdownGdiplus);
-  return true;
-}
-
-std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
+std::unique_ptr<DecodedPicture> DecodeNow(const void* bytes, size_t size) {
   ComPtr<IStream> stream = MemoryStream(bytes, size);
   if (!stream) return nullptr;
   // The decoder reads from the stream for as long as it lives: copy the pixels
@@ -50,37 +140,126 @@ std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
   Gdiplus::Bitmap decoded(stream.get());
   if (decoded.GetLastStatus() != Gdiplus::Ok) return nullptr;
   int width = static_cast<int>(decoded.GetWidth()), height = static_cast<int>(decoded.GetHeight());
-  auto copy = NewCanvas(width, height);
-  if (!copy) return nullptr;
-  Gdiplus::Graphics g(copy.get());
-  g.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
-  g.DrawImage(&decoded, 0, 0, width, height);
+  auto copy = std::make_unique<DecodedPicture>(width, height);
+  if (copy->GetLastStatus() != Gdiplus::Ok) return nullptr;
+  LockedPixels from(decoded, Gdiplus::ImageLockModeRead), to(*copy, Gdiplus::ImageLockModeWrite);
+  if (!from || !to) return nullptr;
+  for (int y = 0; y < height; ++y) std::memcpy(to.Row(y), from.Row(y), width * sizeof(uint32_t));
   return copy;
 }
 
-std::unique_ptr<Gdiplus::Bitmap> StretchPicture(Gdiplus::Bitmap& picture, int width, int height) {
-  auto out = NewCanvas(width, height);
-  if (!out) return nullptr;
-  Gdiplus::Graphics g(out.get());
-  g.SetCompositingMode(Gdiplus::CompositingModeSourceCopy);
-  // Bilinear with prefiltering: as smooth as bicubic for a downscale, and quicker.
-  g.SetInterpolationMode(Gdiplus::InterpolationModeHighQualityBilinear);
-  g.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-  // Mirrored edges keep the border pixels from fading into transparency.
-  Gdiplus::ImageAttributes attributes;
-  attributes.SetWrapMode(Gdiplus::WrapModeTileFlipXY);
-  g.DrawImage(&picture, Gdiplus::Rect(0, 0, width, height), 0, 0, static_cast<INT>(picture.GetWidth()),
-              static_cast<INT>(picture.GetHeight()), Gdiplus::UnitPixel, &attributes);
-  return out;
+// ---- the session ----
+
+ULONG_PTR g_token = 0;
+
+// The worker that starts GDI+, decodes and stretches pictures while the
+// program starts. It alone writes the results until it has ended; the window
+// thread reads them only after waiting for that.
+struct Ahead {
+  std::vector<WantedPicture> wanted;
+  void (*also)() = nullptr;
+  UniqueHandle started;  // signalled once GdiplusStartup has returned
+  UniqueHandle thread;
+  std::map<const uint8_t*, std::unique_ptr<DecodedPicture>> decoded;
+};
+Ahead g_ahead;
+
+bool StartSession() {
+  Gdiplus::GdiplusStartupInput input;
+  if (VX_CHECK(Gdiplus::GdiplusStartup(&g_token, &input, nullptr) == Gdiplus::Ok)) return true;
+  g_token = 0;
+  return false;
 }
 
+DWORD WINAPI WorkAhead(void*) {
+  bool started = StartSession();
+  ::SetEvent(g_ahead.started.get());
+  if (!started) return 0;
+  // The decoders are COM objects on some systems.
+  bool com = VX_CHECK_HR(::CoInitializeEx(nullptr, COINIT_MULTITHREADED));
+  for (const WantedPicture& w : g_ahead.wanted) {
+    auto& decoded = g_ahead.decoded[w.picture->begin];
+    if (!decoded) decoded = DecodeNow(w.picture->begin, w.picture->size());
+    if (decoded && w.width > 0 && w.height > 0) {
+      decoded->stretchedAhead.emplace(std::pair<int, int>{w.width, w.height}, StretchNow(*decoded, w.width, w.height));
+    }
+  }
+  if (com) ::CoUninitialize();
+  if (g_ahead.also) g_ahead.also();
+  VX_PHASE("worked-ahead");
+  return 0;
+}
+
+void WaitForWorkAhead() {
+  if (!g_ahead.thread) return;
+  ::WaitForSingleObject(g_ahead.thread.get(), INFINITE);
+  g_ahead.thread.reset();
+  VX_PHASE("waited-for-work-ahead");
+}
+
+// What the worker made, handed over once.
+template <class Made, class Key>
+auto TakeAhead(Made& made, const Key& key) {
+  WaitForWorkAhead();
+  auto found = made.find(key);
+  if (found == made.end()) return typename Made::mapped_type();
+  auto taken = std::move(found->second);
+  made.erase(found);
+  return taken;
+}
+
+void ShutdownGdiplus() {
+  WaitForWorkAhead();
+  g_ahead.decoded.clear();  // GDI+ objects go before GDI+
+  if (g_token) Gdiplus::GdiplusShutdown(g_token);
+  g_token = 0;
+}
+
+}  // namespace
+
+void StartAhead(std::vector<WantedPicture> wanted, void (*alsoAhead)()) {
+  if (g_token || g_ahead.thread) return;
+  g_ahead.wanted = std::move(wanted);
+  g_ahead.also = alsoAhead;
+  g_ahead.started.reset(VX_CHECK(::CreateEventW(nullptr, TRUE, FALSE, nullptr)));
+  if (g_ahead.started) g_ahead.thread.reset(VX_CHECK(::CreateThread(nullptr, 0, WorkAhead, nullptr, 0, nullptr)));
+  if (g_ahead.thread)
+    RegisterSupportLibraryEnd(ShutdownGdiplus);
+  else
+    g_ahead.started.reset();  // everything is done on the window thread when needed
+}
+
+bool StartGdiplus() {
+  if (g_ahead.started) {
+    ::WaitForSingleObject(g_ahead.started.get(), INFINITE);
+    return g_token != 0;
+  }
+  if (g_token) return true;
+  if (!StartSession()) return false;
+  RegisterSupportLibraryEnd(ShutdownGdiplus);
+  return true;
+}
+
+std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
+  auto ahead = TakeAhead(g_ahead.decoded, static_cast<const uint8_t*>(bytes));
+  if (ahead) return ahead;
+  return DecodeNow(bytes, size);
+}
+
+std::unique_ptr<Gdiplus::Bitmap> StretchPicture(Gdiplus::Bitmap& picture, int width, int height) {
+  if (auto* decoded = dynamic_cast<DecodedPicture*>(&picture)) {
+    auto ahead = TakeAhead(decoded->stretchedAhead, std::pair<int, int>{width, height});
+    if (ahead) return ahead;
+  }
+  return StretchNow(picture, width, height);
+}
 
 std::unique_ptr<Gdiplus::Bitmap> DecodeStretched(const void* bytes, size_t size, int width, int height) {
   ComPtr<IStream> stream = MemoryStream(bytes, size);
   if (!stream) return nullptr;
   Gdiplus::Bitmap decoded(stream.get());
   if (decoded.GetLastStatus() != Gdiplus::Ok) return nullptr;
-  return StretchPicture(decoded, width, height);
+  return StretchNow(decoded, width, height);
 }
 
 }  // namespace kit

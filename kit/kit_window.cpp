@@ -115,6 +115,7 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   Owned<ByteBlock> picture_;                     // the window picture as written
   std::unique_ptr<Gdiplus::Bitmap> background_;  // ... decoded at window size
   WindowPosition position_;
+  WPARAM sizeState_ = SIZE_RESTORED;  // as the last WM_SIZE gave it
   bool timerRunning_ = false;
   bool trackingLeave_ = false;
   bool selectingText_ = false;
@@ -142,6 +143,7 @@ bool KitWindow::Create() {
   hwnd_ = VX_CHECK(::CreateWindowExW(WS_EX_APPWINDOW, kClassName, description_.title,
                                      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_BORDER, place.x,
                                      place.y, description_.width, description_.height, nullptr, nullptr, instance, this));
+  VX_PHASE("system-window");
   if (!hwnd_ || !surface_.Create(description_.width, description_.height)) return false;
   for (size_t i = 0; i < scene_.size(); ++i)
     if (scene_.kind(static_cast<int>(i)) == Kind::WindowEx) AttachSkin();
@@ -167,6 +169,7 @@ void KitWindow::AttachSkin() {
 
 void KitWindow::Show() {
   Render();
+  VX_PHASE("first-frame-drawn");
   int show = position_ == WindowPosition::Minimized   ? SW_SHOWMINIMIZED
              : position_ == WindowPosition::Maximized ? SW_SHOWMAXIMIZED
                                                       : SW_SHOW;
@@ -443,8 +446,10 @@ LRESULT KitWindow::OnMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS: RequestPass(); break;
     case WM_SIZE:
-      // Back from the taskbar: show the same picture again.
-      if (wp == SIZE_RESTORED) Render();
+      // Back from the taskbar: show the same picture again. Creating and
+      // showing the window change no state, and Show has drawn it already.
+      if (wp == SIZE_RESTORED && sizeState_ != SIZE_RESTORED) Render();
+      sizeState_ = wp;
       break;
     case WM_DESTROY:
       ::KillTimer(hwnd_, kPassTimer);

@@ -18,7 +18,7 @@ bool LayeredSurface::Create(int width, int height) {
   dib_.reset(VX_CHECK(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
   dc_.reset(VX_CHECK(::CreateCompatibleDC(nullptr)));
   if (!dib_ || !dc_ || !bits) return false;
-  selection_ = std::make_unique<SelectedObject>(dc_.get(), dib_.get());
+  selection_ = SelectedObject(dc_.get(), dib_.get());
   canvas_ = std::make_unique<Gdiplus::Bitmap>(width, height, width * 4, PixelFormat32bppPARGB, static_cast<BYTE*>(bits));
   return canvas_->GetLastStatus() == Gdiplus::Ok;
 }

@@ -22,7 +22,7 @@ class LayeredSurface {
   // into, and the DIB leaves the DC (selection_) before either is deleted.
   UniqueBitmap dib_;
   UniqueMemoryDc dc_;
-  std::unique_ptr<SelectedObject> selection_;
+  SelectedObject selection_;
   std::unique_ptr<Gdiplus::Bitmap> canvas_;
 };
 

@@ -20,10 +20,13 @@ class LoadedWindow {
 };
 
 // One window of the window description: its identity and how it is built.
-// `create` gives null when the window cannot be created.
+// `create` gives null when the window cannot be created. `prepare`, when there
+// is one, runs as the program starts and may begin work of the window that
+// does not need it, such as decoding its pictures, on a thread of its own.
 struct WindowTemplate {
   int window;
   std::unique_ptr<LoadedWindow> (*create)();
+  void (*prepare)();
 };
 
 // The kit calls this when a loaded window's system window has been destroyed;

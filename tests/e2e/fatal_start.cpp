@@ -23,7 +23,7 @@ const char* g_case = "";
 // process, so a call of the system fails while it is created.
 const kit::WindowDescription kTooLarge{L"too large", 30000, 30000, WindowPosition::Normal, nullptr, 0, nullptr};
 std::unique_ptr<LoadedWindow> CreateTooLarge() { return kit::CreateKitWindow(kTooLarge); }
-const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge}};
+const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge, nullptr}};
 
 void MarkEndRoutine() { VX_TRACE("end routine ran"); }
 
