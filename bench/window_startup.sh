@@ -3,6 +3,7 @@
 # shown, against a program that only opens a 571x375 window, side by side in
 # one run under Wine. Prints both medians and their ratio.
 #   bash bench/window_startup.sh [rounds]
+# shellcheck source=scripts/common.sh
 source "$(dirname "$0")/../scripts/common.sh"
 
 vx_build "$VX_TEST_ARCH" bench_window_startup

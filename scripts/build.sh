@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced: configures (once) and builds one architecture into $BUILD_DIR/<arch>.
 # vx_build ARCH [TARGET...]
 vx_build() {

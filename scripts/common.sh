@@ -1,16 +1,23 @@
+# shellcheck shell=bash
 # Sourced by the commands: the project's root and build folder, what they
 # need installed, and the build, display and Wine helpers.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+export ROOT
 export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 "$ROOT/scripts/deps.sh"
+# shellcheck source=scripts/build.sh
 source "$ROOT/scripts/build.sh"
+# shellcheck source=scripts/xvfb.sh
 source "$ROOT/scripts/xvfb.sh"
+# shellcheck source=scripts/wine-env.sh
 source "$ROOT/scripts/wine-env.sh"
 
-# Stops only what the command started: its Wine prefix's server and its Xvfb.
+# Stops only what the command started: its Wine prefix's server, its Xvfb,
+# and the binfmt_misc entry if this run registered it.
 vx_cleanup() {
   wineserver -k 2>/dev/null || true
   vx_stop_xvfb
+  vx_disable_emulation
 }

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what building and testing need on Debian 12; quiet and quick when
-# everything is there already.
+# Installs what building and testing need on Debian 12, and the packages
+# named as arguments; quiet and quick when everything is there already.
 set -euo pipefail
 
-packages=(cmake make g++ libjpeg62-turbo-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools googletest
-          wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei locales)
+packages=(cmake make g++ libjpeg62-turbo-dev g++-mingw-w64-i686 g++-mingw-w64-x86-64 mingw-w64-tools
+          googletest wine wine32:i386 wine64 xvfb xdotool x11-utils imagemagick fonts-wqy-microhei
+          locales shellcheck "$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Builds the installer and starts it under Wine: on the person's display if
 # there is one, else under a private Xvfb, saving a screenshot of the window.
+# shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
 
 vx_build i686 VantorixSetup
 exe="$BUILD_DIR/i686/app/VantorixSetup.exe"
 if [ "$VX_TEST_ARCH" != i686 ]; then
-  echo "This kernel cannot execute 32-bit programs, so Wine cannot start $exe here;"
-  echo "starting the same sources built for x86_64 instead."
+  echo "This kernel does not run 32-bit programs itself, so Wine would start $exe only"
+  echo "slowly or not at all; starting the same sources built for $VX_TEST_ARCH instead."
   vx_build "$VX_TEST_ARCH" VantorixSetup
   exe="$BUILD_DIR/$VX_TEST_ARCH/app/VantorixSetup.exe"
 fi

@@ -6,8 +6,10 @@
 # the desktop) inherit the first program's output, and a pipe held by them
 # would keep ctest waiting on that test until the whole run ends.
 out="$(mktemp)"
+trap 'rm -f "$out"' EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 status=0
 "$WINELOADER" "$@" >"$out" 2>&1 </dev/null || status=$?
 cat "$out"
-rm -f "$out"
 exit "$status"

@@ -5,6 +5,7 @@
 //
 // Waiting (wait.h): never sleep a fixed time, wait for a condition.
 //   WaitUntil(predicate, timeout = kDefaultTimeout (30 s)) -> bool
+//   Scaled(limit): a limit stretched for emulation (VX_WAIT_SCALE)
 //
 // Processes (process.h, installer.h):
 //   Process::Start({exe, arguments, currentFolder, {{L"VAR", L"value"}}, hidden}) -> Process
@@ -13,7 +14,7 @@
 //     (ExitProcess(-1) reads 0xFFFFFFFF), Terminate()
 //   InstallerRun run;  // the traced installer with a fresh trace file
 //   run.WaitForWindow() -> HWND titled kInstallerTitle; run.Proc(); run.Trace()
-//   TracedInstallerPath()
+//   TracedInstallerPath(), ShippedInstallerPath()
 //
 // Trace file (trace_file.h): TraceFile trace; trace.Path(), Lines(), Count(line),
 //   Contains(line), WaitForLine(line, timeout, times = 1), Text()

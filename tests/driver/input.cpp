@@ -41,9 +41,9 @@ void Settle(HWND window, POINT target) {
   const DWORD start = ::GetTickCount();
   POINT now{};
   WaitUntil([&] { return ::GetTickCount() - start > 120 && ::GetCursorPos(&now) && now.x == target.x && now.y == target.y; },
-            Millis(2000));
+            Scaled(Millis(2000)));
   DWORD_PTR ignored;
-  ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 2000, &ignored);
+  ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, static_cast<UINT>(Scaled(Millis(2000)).count()), &ignored);
 }
 
 // One change of place per call, then the settle; buttons follow at that place.

@@ -6,6 +6,7 @@
 namespace driver {
 
 std::wstring TracedInstallerPath() { return WindowsPathFromUnix(VX_TRACED_INSTALLER); }
+std::wstring ShippedInstallerPath() { return WindowsPathFromUnix(VX_SHIPPED_INSTALLER); }
 
 InstallerRun::InstallerRun(LaunchOptions options) {
   if (options.exe.empty()) options.exe = TracedInstallerPath();

@@ -11,8 +11,10 @@ namespace driver {
 
 constexpr wchar_t kInstallerTitle[] = L"Vantorix安装包";
 
-// Windows path of the traced installer built beside the tests.
+// Windows paths of the traced installer built beside the tests, and of the
+// shipped one (no trace file) built from the same sources.
 std::wstring TracedInstallerPath();
+std::wstring ShippedInstallerPath();
 
 class InstallerRun {
  public:

@@ -57,6 +57,7 @@ bool Near(const Image& a, const Image& b, int x, int y, int tolerance) {
 
 class KitOnInstaller : public ::testing::Test {
  protected:
+  explicit KitOnInstaller(LaunchOptions options = {}) : run_(std::move(options)) {}
   void SetUp() override {
     flow::CleanInstallTargets();
     window_ = run_.WaitForWindow();
@@ -111,23 +112,42 @@ class KitOnInstaller : public ::testing::Test {
   HWND window_ = nullptr;
 };
 
-TEST_F(KitOnInstaller, FirstShowIsCentredAndDrawsExactlyTheFirstPage) {
+// The program as shipped, which writes no trace: the picture it drew is told
+// by its pixels.
+class ShippedInstaller : public KitOnInstaller {
+ protected:
+  ShippedInstaller() : KitOnInstaller({ShippedInstallerPath()}) {}
+};
+
+// The one of `pictures` whose pixels the bare background shows, at a few
+// points away from every control; null when none matches them all.
+const Image* BackgroundShownIn(const Image& shot, const std::vector<Image>& pictures) {
+  const POINT bare[] = {{300, 100}, {100, 220}, {450, 250}, {20, 360}, {560, 120}};
+  for (const Image& picture : pictures) {
+    bool all = !picture.Empty();
+    for (POINT p : bare) all = all && Near(shot, picture, p.x, p.y, 4);
+    if (all) return &picture;
+  }
+  return nullptr;
+}
+
+TEST_F(ShippedInstaller, FirstShowIsCentredAndDrawsExactlyTheFirstPage) {
   RECT r = WindowRect(window_);
   EXPECT_EQ(r.left, (::GetSystemMetrics(SM_CXSCREEN) - kWidth) / 2);
   EXPECT_EQ(r.top, (::GetSystemMetrics(SM_CYSCREEN) - kHeight) / 2);
   EXPECT_EQ(r.right - r.left, kWidth);
   EXPECT_EQ(r.bottom - r.top, kHeight);
 
-  int k = ShownBackground(run_.Trace());
-  ASSERT_GE(k, 1) << run_.Trace().Text();
-  Image background = ExpectedBackground(k);
-  ASSERT_FALSE(background.Empty());
+  const std::vector<Image> pictures = {ExpectedBackground(1), ExpectedBackground(2), ExpectedBackground(3)};
   MoveMouse(window_, 300, 100);  // no hover on any control
   Image shot;
+  const Image* shown = nullptr;
   ASSERT_TRUE(WaitUntil([&] {
     shot = CaptureWindow(window_);
-    return shot.Width() == kWidth && shot.Height() == kHeight && Near(shot, background, 300, 100, 4);
+    shown = shot.Width() == kWidth && shot.Height() == kHeight ? BackgroundShownIn(shot, pictures) : nullptr;
+    return shown != nullptr;
   })) << Utf8FromWide(SaveForPerson(shot, L"kit_first_show"));
+  const Image& background = *shown;
 
   // Outside the listed controls only the picture shows: no panel, no child of one.
   int stray = 0;

@@ -135,7 +135,7 @@ TEST_P(FatalError, ShowsTheStopBoxDropsTheEndRoutinesAndExitsWithMinusOne) {
   bool isStop = WaitUntil([&] {
     shown = CaptureBoxIcon(*box);
     return shown.CountDifferent(stop, 16) < w * h / 50;
-  }, Millis(10000));
+  }, Scaled(Millis(10000)));
   EXPECT_TRUE(isStop) << "see " << Utf8FromWide(SaveForPerson(shown, L"fatal_box_icon"));
   // The comparison tells icons apart: the information icon is not taken for it.
   EXPECT_GT(shown.CountDifferent(RenderSystemIcon(IDI_ASTERISK, w, h), 16), w * h / 10);
