@@ -17,6 +17,9 @@ trap 'exit 129' HUP
 # Every shell script of the project, the stand-in web opener's source too.
 (cd "$ROOT" && git ls-files -z -- '*.sh' .ci/run tests/driver/xdg-open.in | xargs -0 shellcheck -x)
 
+# Nothing below includes anything above it.
+bash "$ROOT/scripts/check_layers.sh"
+
 # The product is always the 32-bit build; it is built with its tests.
 vx_build i686
 if [ "$VX_TEST_ARCH" != i686 ]; then
@@ -25,9 +28,6 @@ if [ "$VX_TEST_ARCH" != i686 ]; then
   vx_build "$VX_TEST_ARCH"
   vx_enable_emulation
 fi
-
-# Nothing below includes anything above it.
-bash "$ROOT/scripts/check_layers.sh"
 
 # A test installs under a Chinese folder in the locale of a Chinese Windows.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
