@@ -3,6 +3,7 @@
 # one with 10, taken in turns in one run under Wine. Prints both medians and
 # their ratio.
 #   bash bench/edit_keystroke.sh [rounds]
+# shellcheck source=scripts/common.sh
 source "$(dirname "$0")/../scripts/common.sh"
 
 vx_build "$VX_TEST_ARCH" edit_keystroke_benchmark
