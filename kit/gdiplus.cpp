@@ -55,10 +55,11 @@ class DecodedPicture : public Gdiplus::Bitmap {
   std::multimap<std::pair<int, int>, std::unique_ptr<Gdiplus::Bitmap>> stretchedAhead;
 };
 
-// How each output pixel of one axis is made from the input's: a tent as wide
-// as one output pixel covers (bilinear when enlarging), centred on the output
-// pixel's centre, with the edges mirrored so that border pixels keep their
-// colour. Weights are fixed-point and add up to exactly kOne per output pixel.
+// How each output pixel of one axis is made from the input's. Shrinking, it
+// is the average of the input pixels it covers, each weighed by how much of it
+// is covered; enlarging, it is bilinear between its two nearest input pixels,
+// with the edges mirrored so that border pixels keep their colour. Weights are
+// fixed-point and add up to exactly kOne per output pixel.
 constexpr int kShift = 14, kOne = 1 << kShift;
 struct AxisFilter {
   std::vector<int> first{0};  // output o takes taps first[o] .. first[o + 1] - 1
@@ -74,14 +75,18 @@ int Mirrored(int i, int n) {
 
 AxisFilter MakeAxisFilter(int in, int out) {
   AxisFilter f;
-  double scale = static_cast<double>(in) / out, radius = std::max(1.0, scale);
+  double scale = static_cast<double>(in) / out;
+  bool shrinking = scale > 1;
   std::vector<double> w;
   for (int o = 0; o < out; ++o) {
-    double centre = (o + 0.5) * scale - 0.5;
-    int lo = static_cast<int>(std::floor(centre - radius)) + 1, hi = static_cast<int>(std::ceil(centre + radius)) - 1;
+    double start = o * scale, end = start + scale, centre = (o + 0.5) * scale - 0.5;
+    int lo = shrinking ? static_cast<int>(start) : static_cast<int>(std::floor(centre));
+    int hi = shrinking ? std::min(in - 1, static_cast<int>(std::ceil(end)) - 1) : lo + 1;
     w.clear();
     double sum = 0;
-    for (int i = lo; i <= hi; ++i) sum += w.emplace_back(std::max(0.0, 1 - std::fabs(i - centre) / radius));
+    for (int i = lo; i <= hi; ++i)
+      sum += w.emplace_back(shrinking ? std::min<double>(i + 1, end) - std::max<double>(i, start)
+                                      : 1 - std::fabs(i - centre));
     int total = 0;
     for (int i = lo; i <= hi; ++i) {
       f.index.push_back(Mirrored(i, in));

@@ -1,0 +1,66 @@
+// Work made ahead on the worker thread is waited for and handed over once;
+// afterwards the same calls do the work themselves. Its own program, since
+// a process starts ahead once.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "kit/gdiplus.h"
+
+namespace kit {
+namespace {
+
+// A solid 8 x 8 24-bit BMP file: 0x3366CC.
+std::vector<uint8_t> SolidBmp() {
+  constexpr uint32_t kSide = 8, kRowBytes = kSide * 3, kPixels = kRowBytes * kSide, kSize = 54 + kPixels;
+  std::vector<uint8_t> file(kSize, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  file[0] = 'B', file[1] = 'M';
+  put32(2, kSize);
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, kSide);
+  put32(22, kSide);
+  file[26] = 1;
+  file[28] = 24;
+  put32(34, kPixels);
+  for (uint32_t at = 54; at < kSize; at += 3) file[at] = 0xCC, file[at + 1] = 0x66, file[at + 2] = 0x33;
+  return file;
+}
+
+bool g_alsoRan = false;
+void MarkAlso() { g_alsoRan = true; }
+
+void ExpectSolid(Gdiplus::Bitmap* b, UINT width, UINT height) {
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->GetWidth(), width);
+  EXPECT_EQ(b->GetHeight(), height);
+  Gdiplus::Color c;
+  b->GetPixel(static_cast<INT>(width - 1), static_cast<INT>(height - 1), &c);
+  EXPECT_EQ(c.GetValue(), 0xFF3366CCu);
+}
+
+TEST(Ahead, PicturesAreHandedOverOnceThenMadeAnew) {
+  const std::vector<uint8_t> file = SolidBmp();
+  const Picture picture{file.data(), file.data() + file.size()};
+  StartAhead({{&picture, 0, 0}, {&picture, 4, 2}, {&picture, 4, 2}}, MarkAlso);
+  ASSERT_TRUE(StartGdiplus());
+
+  std::unique_ptr<Gdiplus::Bitmap> decoded = DecodePicture(file.data(), file.size());
+  EXPECT_TRUE(g_alsoRan);  // the first decode waited for all of the work
+  ExpectSolid(decoded.get(), 8, 8);
+  // Two stretches were made ahead, and a third is made now.
+  for (int i = 0; i < 3; ++i) {
+    std::unique_ptr<Gdiplus::Bitmap> stretched = StretchPicture(*decoded, 4, 2);
+    ExpectSolid(stretched.get(), 4, 2);
+  }
+  // The picture decoded ahead was handed over: a second request decodes anew.
+  std::unique_ptr<Gdiplus::Bitmap> again = DecodePicture(file.data(), file.size());
+  ExpectSolid(again.get(), 8, 8);
+}
+
+}  // namespace
+}  // namespace kit
