@@ -12,6 +12,10 @@ function(vx_library name)
     target_link_libraries(${name}${variant} PUBLIC ${ARG_SYSTEM_LIBS})
     if(variant STREQUAL "_traced")
       target_compile_definitions(${name}${variant} PUBLIC VANTORIX_TRACE)
+    else()
+      # The shipped program spends its time waiting on the system, not in
+      # its own code: small beats fast.
+      target_compile_options(${name}${variant} PRIVATE -Os)
     endif()
   endforeach()
 endfunction()
