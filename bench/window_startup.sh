@@ -6,8 +6,8 @@
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/../scripts/common.sh"
 
-vx_build "$VX_TEST_ARCH" bench_window_startup
+vx_build "$VX_TEST_ARCH" window_startup_benchmark
 trap vx_cleanup EXIT
 vx_start_xvfb
 vx_wine_prefix
-"$WINELOADER" "$BUILD_DIR/$VX_TEST_ARCH/tests/kit/bench_window_startup.exe" "${1:-9}"
+"$WINELOADER" "$BUILD_DIR/$VX_TEST_ARCH/bench/window_startup_benchmark.exe" "${1:-9}"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/kit_window.h"
+#include "kit/property_numbers.h"
 #include "tests/driver/wait.h"
 
 namespace kit {
@@ -23,9 +24,9 @@ void Post(UINT message, int x, int y) {
 // Like an install: changes the page, and meanwhile the person clicks on.
 void OnStart(int, int) {
   ++g_starts;
-  g_window->WriteProperty(kStart, 12, PropertyInput::Integer(0));
-  g_window->WriteProperty(kLabel, 15, PropertyInput::Integer(0));
-  g_window->WriteProperty(kPanel, 10, PropertyInput::Integer(1));
+  g_window->WriteProperty(kStart, kButtonVisible, PropertyInput::Integer(0));
+  g_window->WriteProperty(kLabel, kLabelVisible, PropertyInput::Integer(0));
+  g_window->WriteProperty(kPanel, kShapeframeVisible, PropertyInput::Integer(1));
   Post(WM_LBUTTONDBLCLK, 40, 20);  // second half of a double click on the start button
   Post(WM_LBUTTONUP, 40, 20);
   Post(WM_LBUTTONDOWN, 40, 80);  // on the label, where the finish button will be

@@ -7,6 +7,7 @@
 
 #include "kit/clipboard.h"
 #include "kit/kit_window.h"
+#include "kit/property_numbers.h"
 #include "runtime/block.h"
 #include "runtime/memory.h"
 #include "runtime/text.h"
@@ -72,7 +73,7 @@ class KitWindowTest : public ::testing::Test {
     ASSERT_TRUE(PumpUntil([&] { return ::GetFocus() == window->Handle(); }));
   }
   std::string EditText() {
-    Owned<char> text = window->ReadProperty(kEdit, 8).TakeText();
+    Owned<char> text = window->ReadProperty(kEdit, kEditboxText).TakeText();
     return text ? text.get() : "<missing>";
   }
   std::unique_ptr<LoadedWindow> window;
@@ -135,13 +136,13 @@ TEST_F(KitWindowTest, CheckBoxClickTogglesAndRaisesItsClickButWritesRaiseNothing
   g_checkClicks = 0;
   driver::Click(window->Handle(), 30, 72);
   EXPECT_TRUE(PumpUntil([&] { return g_checkClicks == 1; }));
-  EXPECT_EQ(window->ReadProperty(kCheck, 10).integer(), 0);
-  window->WriteProperty(kCheck, 10, PropertyInput::Integer(1));
-  window->WriteProperty(kCheck, 10, PropertyInput::Integer(0));
-  window->WriteProperty(kCheck, 10, PropertyInput::Integer(5));
+  EXPECT_EQ(window->ReadProperty(kCheck, kChoiceboxTicked).integer(), 0);
+  window->WriteProperty(kCheck, kChoiceboxTicked, PropertyInput::Integer(1));
+  window->WriteProperty(kCheck, kChoiceboxTicked, PropertyInput::Integer(0));
+  window->WriteProperty(kCheck, kChoiceboxTicked, PropertyInput::Integer(5));
   Pump();
   EXPECT_EQ(g_checkClicks, 1);
-  EXPECT_EQ(window->ReadProperty(kCheck, 10).integer(), 1);
+  EXPECT_EQ(window->ReadProperty(kCheck, kChoiceboxTicked).integer(), 1);
 }
 
 // Clicks handed straight to the window procedure. A write waits for a pass,
@@ -157,13 +158,13 @@ TEST_F(KitWindowTest, VisibilityWritesReachTheMouseAtThePass) {
   g_panelButtonClicks = g_labelReleases = 0;
   click();
   EXPECT_EQ(g_labelReleases, 1);
-  window->WriteProperty(kPanel, 10, PropertyInput::Integer(1));
-  EXPECT_EQ(window->ReadProperty(kPanel, 10).integer(), 1);
+  window->WriteProperty(kPanel, kShapeframeVisible, PropertyInput::Integer(1));
+  EXPECT_EQ(window->ReadProperty(kPanel, kShapeframeVisible).integer(), 1);
   click();
   EXPECT_EQ(g_panelButtonClicks, 1);
   EXPECT_EQ(g_labelReleases, 1);
 
-  window->WriteProperty(kPanel, 10, PropertyInput::Integer(0));
+  window->WriteProperty(kPanel, kShapeframeVisible, PropertyInput::Integer(0));
   EXPECT_TRUE(PumpUntil([&] {
     click();
     return g_labelReleases > 1;
@@ -177,12 +178,12 @@ TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
   HHOOK sent = ::SetWindowsHookExW(WH_CALLWNDPROC, CountSent, nullptr, ::GetCurrentThreadId());
   HHOOK fetched = ::SetWindowsHookExW(WH_GETMESSAGE, CountSent, nullptr, ::GetCurrentThreadId());
   g_messages = 0;
-  window->WriteProperty(kEdit, 8, PropertyInput::Text(text));
-  window->WriteProperty(kSkin, 11, PropertyInput::Block(picture));
-  window->WriteProperty(kPanel, 10, PropertyInput::Integer(1));
-  window->WriteProperty(kLabel, 15, PropertyInput::Integer(0));
-  window->WriteProperty(kInPanel, 12, PropertyInput::Integer(0));
-  window->WriteProperty(kCheck, 10, PropertyInput::Integer(0));
+  window->WriteProperty(kEdit, kEditboxText, PropertyInput::Text(text));
+  window->WriteProperty(kSkin, kWindowExPicture, PropertyInput::Block(picture));
+  window->WriteProperty(kPanel, kShapeframeVisible, PropertyInput::Integer(1));
+  window->WriteProperty(kLabel, kLabelVisible, PropertyInput::Integer(0));
+  window->WriteProperty(kInPanel, kButtonVisible, PropertyInput::Integer(0));
+  window->WriteProperty(kCheck, kChoiceboxTicked, PropertyInput::Integer(0));
   window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyInput::Integer(9));
   int during = g_messages;
   ::UnhookWindowsHookEx(sent);
@@ -191,7 +192,7 @@ TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
 
   text[0] = 'E';
   EXPECT_EQ(EditText(), "D:\\安装");
-  Owned<ByteBlock> read = window->ReadProperty(kSkin, 11).TakeBlock();
+  Owned<ByteBlock> read = window->ReadProperty(kSkin, kWindowExPicture).TakeBlock();
   ASSERT_TRUE(read);
   EXPECT_NE(read.get(), picture);
   FreeBlock(picture);
@@ -203,9 +204,9 @@ TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
   EXPECT_EQ(window->ReadProperty(kWindowItself, kWindowPositionProperty).integer(), 0);
   EXPECT_FALSE(::IsWindowVisible(window->Handle()));
 
-  window->WriteProperty(kEdit, 8, PropertyInput::Text(nullptr));
-  EXPECT_EQ(window->ReadProperty(kEdit, 8).text(), nullptr);
-  EXPECT_EQ(window->ReadProperty(kLabel, 15).integer(), 0);
+  window->WriteProperty(kEdit, kEditboxText, PropertyInput::Text(nullptr));
+  EXPECT_EQ(window->ReadProperty(kEdit, kEditboxText).text(), nullptr);
+  EXPECT_EQ(window->ReadProperty(kLabel, kLabelVisible).integer(), 0);
   EXPECT_TRUE(window->HasControl(kInPanel));
   EXPECT_FALSE(window->HasControl(99));
 }

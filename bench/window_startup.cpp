@@ -8,14 +8,18 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/driver/installer.h"
 #include "tests/driver/paths.h"
+#include "tests/driver/process.h"
+#include "tests/driver/top_windows.h"
 #include "tests/driver/trace_file.h"
 
 namespace {
 
-constexpr wchar_t kInstallerTitle[] = L"Vantorix安装包";
+using driver::kInstallerTitle;
 constexpr wchar_t kBareTitle[] = L"Vx bare window";
 
 // The performance counter in microseconds, as the traced build writes it.
@@ -32,31 +36,18 @@ struct Start {
   double ms = -1;           // until the window was shown; negative when it did not come within 30 s
 };
 
-Start TimeToWindow(const std::wstring& exe, const wchar_t* title) {
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  std::wstring commandLine = L"\"" + exe + L"\"";
+// Starts the program and waits for its window; `environment` as for driver::Process.
+Start TimeToWindow(const std::wstring& exe, const wchar_t* title,
+                   std::vector<std::pair<std::wstring, std::wstring>> environment = {}) {
   Start start;
   start.startedAt = NowMicroseconds();
-  if (!::CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-    return start;
-  for (;;) {
-    HWND window = ::FindWindowW(nullptr, title);
-    DWORD owner = 0;
-    if (window) ::GetWindowThreadProcessId(window, &owner);
-    double ms = (NowMicroseconds() - start.startedAt) / 1000.0;
-    if (window && owner == pi.dwProcessId && ::IsWindowVisible(window)) {
-      start.ms = ms;
-      ::PostMessageW(window, WM_CLOSE, 0, 0);
-      break;
-    }
-    if (ms > 30000) break;
-    ::Sleep(1);
-  }
-  if (::WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) ::TerminateProcess(pi.hProcess, 1);
-  ::CloseHandle(pi.hThread);
-  ::CloseHandle(pi.hProcess);
+  driver::Process process = driver::Process::Start({exe, L"", L"", std::move(environment)});
+  if (!process) return start;
+  HWND window = driver::WaitForTopWindow(process.Id(), title);
+  if (!window) return start;
+  start.ms = (NowMicroseconds() - start.startedAt) / 1000.0;
+  ::PostMessageW(window, WM_CLOSE, 0, 0);
+  process.WaitForExit(driver::Millis(10000));  // else ended with its owner
   return start;
 }
 
@@ -107,9 +98,7 @@ int main(int argc, char** argv) {
     a.push_back(TimeToWindow(installer, kInstallerTitle).ms);
     b.push_back(TimeToWindow(bare, kBareTitle).ms);
     driver::TraceFile trace;
-    ::SetEnvironmentVariableW(L"VANTORIX_TRACE_FILE", trace.Path().c_str());
-    Start tracedStart = TimeToWindow(traced, kInstallerTitle);
-    ::SetEnvironmentVariableW(L"VANTORIX_TRACE_FILE", nullptr);
+    Start tracedStart = TimeToWindow(traced, kInstallerTitle, {{L"VANTORIX_TRACE_FILE", trace.Path()}});
     t.push_back(tracedStart.ms);
     if (a.back() < 0 || b.back() < 0 || t.back() < 0) {
       std::printf("a window did not appear\n");
