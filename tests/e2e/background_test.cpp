@@ -4,6 +4,7 @@
 #include <set>
 
 #include "tests/driver/driver.h"
+#include "tests/e2e/expected_background.h"
 
 namespace {
 
@@ -21,8 +22,16 @@ TEST(Background, RepeatedStartsShowAllThreePicturesAndReleaseEveryCopy) {
     ASSERT_GE(k, 1) << run.Trace().Text();
     if (seen.insert(k).second) {
       // The picture is under the whole window: a point of bare background
-      // differs from picture to picture.
-      Image shot = CaptureWindow(window);
+      // shows it, and differs from picture to picture. The first frame may
+      // reach the screen a moment after the window shows.
+      Image expected = flow::ExpectedBackground(k);
+      ASSERT_FALSE(expected.Empty());
+      Image shot;
+      EXPECT_TRUE(WaitUntil([&] {
+        shot = CaptureWindow(window);
+        return shot.Width() == expected.Width() && shot.Height() == expected.Height() &&
+               ColorNear(shot.Pixel(300, 100), expected.Pixel(300, 100), 4);
+      })) << "picture " << k << ": " << Utf8FromWide(SaveForPerson(shot, L"background_" + std::to_wstring(k)));
       cornerColours.insert(shot.Raw(300, 100) & 0xFFFFFF);
     }
     ::PostMessageW(window, WM_CLOSE, 0, 0);

@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "kit/gdiplus.h"
-#include "payload/background_pictures.h"
 #include "tests/driver/driver.h"
+#include "tests/e2e/expected_background.h"
 #include "tests/e2e/flow_support.h"
 
 namespace {
 
 using namespace driver;
 
-constexpr int kWidth = 571, kHeight = 375;
+using flow::ExpectedBackground;
+constexpr int kWidth = flow::kWindowWidth, kHeight = flow::kWindowHeight;
 
 struct Box {
   int left, top, width, height;
@@ -33,23 +33,6 @@ const Box kFirstPage[] = {
     {24, 152, 528, 40},  // 公告
     {465, 330, 85, 25},  // 标签EX1
 };
-
-// The background picture as the kit stretches it to the window.
-Image ExpectedBackground(int k) {
-  Image out;
-  const ByteBlock* block = BackgroundPictureBlock(k);
-  if (!block || !kit::StartGdiplus()) return out;
-  auto stretched = kit::DecodeStretched(block->Bytes(), block->length, kWidth, kHeight);
-  if (!stretched) return out;
-  out = Image(kWidth, kHeight);
-  for (int y = 0; y < kHeight; ++y)
-    for (int x = 0; x < kWidth; ++x) {
-      Gdiplus::Color c;
-      stretched->GetPixel(x, y, &c);
-      out.Data()[y * kWidth + x] = c.GetValue();
-    }
-  return out;
-}
 
 bool Near(const Image& a, const Image& b, int x, int y, int tolerance) {
   return ColorNear(a.Pixel(x, y), b.Pixel(x, y), tolerance);
