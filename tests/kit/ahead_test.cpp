@@ -7,29 +7,10 @@
 #include <vector>
 
 #include "kit/gdiplus.h"
+#include "tests/kit/solid_bmp.h"
 
 namespace kit {
 namespace {
-
-// A solid 8 x 8 24-bit BMP file: 0x3366CC.
-std::vector<uint8_t> SolidBmp() {
-  constexpr uint32_t kSide = 8, kRowBytes = kSide * 3, kPixels = kRowBytes * kSide, kSize = 54 + kPixels;
-  std::vector<uint8_t> file(kSize, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  file[0] = 'B', file[1] = 'M';
-  put32(2, kSize);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, kSide);
-  put32(22, kSide);
-  file[26] = 1;
-  file[28] = 24;
-  put32(34, kPixels);
-  for (uint32_t at = 54; at < kSize; at += 3) file[at] = 0xCC, file[at + 1] = 0x66, file[at + 2] = 0x33;
-  return file;
-}
 
 bool g_alsoRan = false;
 void MarkAlso() { g_alsoRan = true; }
@@ -44,7 +25,7 @@ void ExpectSolid(Gdiplus::Bitmap* b, UINT width, UINT height) {
 }
 
 TEST(Ahead, PicturesAreHandedOverOnceThenMadeAnew) {
-  const std::vector<uint8_t> file = SolidBmp();
+  const std::vector<uint8_t> file = SolidBmp(0x3366CC, 8);
   const Picture picture{file.data(), file.data() + file.size()};
   StartAhead({{&picture, 0, 0}, {&picture, 4, 2}, {&picture, 4, 2}}, MarkAlso);
   ASSERT_TRUE(StartGdiplus());

@@ -7,38 +7,16 @@
 #include <vector>
 
 #include "kit/control_painter.h"
+#include "tests/kit/solid_bmp.h"
 
 namespace kit {
 namespace {
 
 constexpr int kSide = 8;
 
-// A solid kSide x kSide 24-bit BMP file, which GDI+ decodes like a PNG.
-std::vector<uint8_t> SolidBmp(uint32_t rgb) {
-  const uint32_t rowBytes = (kSide * 3 + 3) & ~3u, pixels = rowBytes * kSide, size = 54 + pixels;
-  std::vector<uint8_t> file(size, 0);
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) file[at + i] = static_cast<uint8_t>(v >> (8 * i));
-  };
-  file[0] = 'B', file[1] = 'M';
-  put32(2, size);
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, kSide);
-  put32(22, kSide);
-  file[26] = 1;   // planes
-  file[28] = 24;  // bits per pixel
-  put32(34, pixels);
-  for (int y = 0; y < kSide; ++y)
-    for (int x = 0; x < kSide; ++x) {
-      size_t at = 54 + y * rowBytes + x * 3;
-      file[at] = rgb & 0xFF, file[at + 1] = (rgb >> 8) & 0xFF, file[at + 2] = (rgb >> 16) & 0xFF;
-    }
-  return file;
-}
-
 constexpr uint32_t kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF, kYellow = 0xFFFF00;
-const std::vector<uint8_t> kFiles[] = {SolidBmp(kRed), SolidBmp(kGreen), SolidBmp(kBlue), SolidBmp(kYellow)};
+const std::vector<uint8_t> kFiles[] = {SolidBmp(kRed, kSide), SolidBmp(kGreen, kSide), SolidBmp(kBlue, kSide),
+                                       SolidBmp(kYellow, kSide)};
 const Picture kPictures[] = {{kFiles[0].data(), kFiles[0].data() + kFiles[0].size()},
                              {kFiles[1].data(), kFiles[1].data() + kFiles[1].size()},
                              {kFiles[2].data(), kFiles[2].data() + kFiles[2].size()},
