@@ -295,4 +295,25 @@ TEST_F(KitOnInstaller, EditBoxTakesTypedChineseAndEnterAddsNothing) {
   DeleteTree(folder);
 }
 
+// The failure box is shown from inside the quick-install button's release;
+// once it is dismissed, one click on the close button must end the program.
+TEST_F(KitOnInstaller, TheFirstClickAfterTheFailureBoxCounts) {
+  ASSERT_TRUE(::CreateDirectoryW(L"C:\\Vantorix", nullptr));
+  HANDLE file = ::CreateFileW(L"C:\\Vantorix\\VxGn.cfg", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                              FILE_ATTRIBUTE_READONLY, nullptr);
+  ASSERT_NE(file, INVALID_HANDLE_VALUE);
+  ::CloseHandle(file);
+  flow::Click(window_, flow::kQuickInstall);
+  auto box = WaitForMessageBox(run_.Proc().Id());
+  ASSERT_TRUE(box.has_value());
+  ClickOk(*box);
+  // A click while the box is still closing would meet a disabled window.
+  ASSERT_TRUE(WaitUntil([&] { return !::IsWindow(box->box) && ::IsWindowEnabled(window_); }));
+  flow::Click(window_, flow::kClose);
+  auto code = run_.Proc().WaitForExit();
+  ASSERT_TRUE(code.has_value()) << "the click was ignored\n" << run_.Trace().Text();
+  EXPECT_EQ(*code, 0u);
+  window_ = nullptr;
+}
+
 }  // namespace
