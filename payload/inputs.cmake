@@ -16,11 +16,13 @@ endfunction()
 # 1.jpg, its length, 2.jpg, ... from VX_BACKGROUNDS.
 function(vx_background_lengths out)
   set(pairs "")
-  foreach(k 1 2 3)
-    math(EXPR i "(${k} - 1) * 3")
-    list(GET VX_BACKGROUNDS ${i} length)
+  set(rest ${VX_BACKGROUNDS})
+  set(k 0)
+  while(rest)
+    list(POP_FRONT rest length width height)
+    math(EXPR k "${k} + 1")
     list(APPEND pairs ${k}.jpg ${length})
-  endforeach()
+  endwhile()
   set(${out} ${pairs} PARENT_SCOPE)
 endfunction()
 
@@ -83,20 +85,18 @@ function(vx_sample_product dir)
 endfunction()
 
 function(vx_sample_backgrounds dir)
-  foreach(k 1 2 3)
-    math(EXPR i "(${k} - 1) * 3")
-    math(EXPR iw "${i} + 1")
-    math(EXPR ih "${i} + 2")
-    list(GET VX_BACKGROUNDS ${i} length)
-    list(GET VX_BACKGROUNDS ${iw} width)
-    list(GET VX_BACKGROUNDS ${ih} height)
+  set(rest ${VX_BACKGROUNDS})
+  set(k 0)
+  while(rest)
+    list(POP_FRONT rest length width height)
+    math(EXPR k "${k} + 1")
     add_custom_command(
       OUTPUT ${dir}/${k}.jpg
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
       COMMAND ${VX_PRODUCT_TOOL} jpeg ${dir}/${k}.jpg ${length} ${width} ${height} background ${k}
       DEPENDS vx_host_tools ${VX_PRODUCT_TOOL}
       VERBATIM)
-  endforeach()
+  endwhile()
 endfunction()
 
 # The product files as vx_payload_block_1 to _29 in table order, the pictures
