@@ -1,5 +1,7 @@
 #include "kit/layered_surface.h"
 
+#include <cstdint>
+
 #include "runtime/check.h"
 
 namespace kit {
@@ -18,6 +20,9 @@ bool LayeredSurface::Create(int width, int height) {
   dib_.reset(VX_CHECK(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0)));
   dc_.reset(VX_CHECK(::CreateCompatibleDC(nullptr)));
   if (!dib_ || !dc_ || !bits) return false;
+  // GDI+ steps through the pixels with an int stride: on a surface of 2 GB
+  // or more it would wrap around and read outside it.
+  if (int64_t{width} * 4 * height > INT32_MAX) return false;
   selection_ = SelectedObject(dc_.get(), dib_.get());
   canvas_ = std::make_unique<Gdiplus::Bitmap>(width, height, width * 4, PixelFormat32bppPARGB, static_cast<BYTE*>(bits));
   return canvas_->GetLastStatus() == Gdiplus::Ok;

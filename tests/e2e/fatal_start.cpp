@@ -20,9 +20,9 @@ constexpr int kDescribedWindow = 1;
 constexpr int kUndescribedWindow = 2;
 const char* g_case = "";
 
-// The one described window is too large for a drawing surface in a 32-bit
-// process, so a call of the system fails while it is created.
-const kit::WindowDescription kTooLarge{L"too large", 30000, 30000, WindowPosition::Normal, nullptr, 0, nullptr};
+// The one described window is too large for a drawing surface (8 GB), so a
+// call of the system fails while it is created.
+const kit::WindowDescription kTooLarge{L"too large", 46341, 46341, WindowPosition::Normal, nullptr, 0, nullptr};
 std::unique_ptr<LoadedWindow> CreateTooLarge() { return kit::CreateKitWindow(kTooLarge); }
 const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge, nullptr}};
 
