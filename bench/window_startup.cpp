@@ -14,7 +14,6 @@
 #include "tests/driver/installer.h"
 #include "tests/driver/paths.h"
 #include "tests/driver/process.h"
-#include "tests/driver/top_windows.h"
 #include "tests/driver/trace_file.h"
 
 namespace {
@@ -43,10 +42,22 @@ Start TimeToWindow(const std::wstring& exe, const wchar_t* title,
   start.startedAt = NowMicroseconds();
   driver::Process process = driver::Process::Start({exe, L"", L"", std::move(environment)});
   if (!process) return start;
-  HWND window = driver::WaitForTopWindow(process.Id(), title);
-  if (!window) return start;
-  start.ms = (NowMicroseconds() - start.startedAt) / 1000.0;
-  ::PostMessageW(window, WM_CLOSE, 0, 0);
+  // Polled every millisecond with FindWindowW, which reads the title without
+  // a message: the driver's waits poll ever less often, and its window search
+  // asks each window for its title, which a starting program answers late.
+  for (;;) {
+    HWND window = ::FindWindowW(nullptr, title);
+    DWORD owner = 0;
+    if (window) ::GetWindowThreadProcessId(window, &owner);
+    double ms = (NowMicroseconds() - start.startedAt) / 1000.0;
+    if (window && owner == process.Id() && ::IsWindowVisible(window)) {
+      start.ms = ms;
+      ::PostMessageW(window, WM_CLOSE, 0, 0);
+      break;
+    }
+    if (ms > 30000) return start;
+    ::Sleep(1);
+  }
   process.WaitForExit(driver::Millis(10000));  // else ended with its owner
   return start;
 }
