@@ -1,6 +1,5 @@
 // GDI+ for the kit. Sections: pixels and the stretching filter; decoding; the
-// session, started ahead on a worker thread that decodes pictures meanwhile;
-// the kit's calls.
+// session, with the pictures of the first frame made at start; the kit's calls.
 #include "kit/gdiplus.h"
 
 #include <shlwapi.h>
@@ -157,14 +156,11 @@ std::unique_ptr<DecodedPicture> DecodeNow(const void* bytes, size_t size) {
 
 ULONG_PTR g_token = 0;
 
-// The worker that starts GDI+, decodes and stretches pictures while the
-// program starts. It alone writes the results until it has ended; the window
-// thread reads them only after waiting for that.
+// What the window's first frame needs, made once at start and handed over
+// once. It is made on the window thread: the program's one thread. (A worker
+// thread here broke the 32-bit program run under emulation: it crashed in the
+// shell's calls of the finish button.)
 struct Ahead {
-  std::vector<WantedPicture> wanted;
-  void (*also)() = nullptr;
-  UniqueHandle started;  // signalled once GdiplusStartup has returned
-  UniqueHandle thread;
   std::map<const uint8_t*, std::unique_ptr<DecodedPicture>> decoded;
 };
 Ahead g_ahead;
@@ -176,36 +172,15 @@ bool StartSession() {
   return false;
 }
 
-DWORD WINAPI WorkAhead(void*) {
-  bool started = StartSession();
-  ::SetEvent(g_ahead.started.get());
-  if (!started) return 0;
-  // The decoders are COM objects on some systems.
-  bool com = VX_CHECK_HR(::CoInitializeEx(nullptr, COINIT_MULTITHREADED));
-  for (const WantedPicture& w : g_ahead.wanted) {
-    auto& decoded = g_ahead.decoded[w.picture->begin];
-    if (!decoded) decoded = DecodeNow(w.picture->begin, w.picture->size());
-    if (decoded && w.width > 0 && w.height > 0) {
-      decoded->stretchedAhead.emplace(std::pair<int, int>{w.width, w.height}, StretchNow(*decoded, w.width, w.height));
-    }
-  }
-  if (com) ::CoUninitialize();
-  if (g_ahead.also) g_ahead.also();
-  VX_PHASE("worked-ahead");
-  return 0;
+void ShutdownGdiplus() {
+  g_ahead.decoded.clear();  // GDI+ objects go before GDI+
+  if (g_token) Gdiplus::GdiplusShutdown(g_token);
+  g_token = 0;
 }
 
-void WaitForWorkAhead() {
-  if (!g_ahead.thread) return;
-  ::WaitForSingleObject(g_ahead.thread.get(), INFINITE);
-  g_ahead.thread.reset();
-  VX_PHASE("waited-for-work-ahead");
-}
-
-// What the worker made, handed over once.
+// What was made ahead, handed over once.
 template <class Made, class Key>
 auto TakeAhead(Made& made, const Key& key) {
-  WaitForWorkAhead();
   auto found = made.find(key);
   if (found == made.end()) return typename Made::mapped_type();
   auto taken = std::move(found->second);
@@ -213,32 +188,22 @@ auto TakeAhead(Made& made, const Key& key) {
   return taken;
 }
 
-void ShutdownGdiplus() {
-  WaitForWorkAhead();
-  g_ahead.decoded.clear();  // GDI+ objects go before GDI+
-  if (g_token) Gdiplus::GdiplusShutdown(g_token);
-  g_token = 0;
-}
-
 }  // namespace
 
-void StartAhead(std::vector<WantedPicture> wanted, void (*alsoAhead)()) {
-  if (g_token || g_ahead.thread) return;
-  g_ahead.wanted = std::move(wanted);
-  g_ahead.also = alsoAhead;
-  g_ahead.started.reset(VX_CHECK(::CreateEventW(nullptr, TRUE, FALSE, nullptr)));
-  if (g_ahead.started) g_ahead.thread.reset(VX_CHECK(::CreateThread(nullptr, 0, WorkAhead, nullptr, 0, nullptr)));
-  if (g_ahead.thread)
-    RegisterSupportLibraryEnd(ShutdownGdiplus);
-  else
-    g_ahead.started.reset();  // everything is done on the window thread when needed
+void StartAhead(const std::vector<WantedPicture>& wanted, void (*alsoAhead)()) {
+  if (g_token || !StartGdiplus()) return;
+  for (const WantedPicture& w : wanted) {
+    auto& decoded = g_ahead.decoded[w.picture->begin];
+    if (!decoded) decoded = DecodeNow(w.picture->begin, w.picture->size());
+    if (decoded && w.width > 0 && w.height > 0) {
+      decoded->stretchedAhead.emplace(std::pair<int, int>{w.width, w.height}, StretchNow(*decoded, w.width, w.height));
+    }
+  }
+  if (alsoAhead) alsoAhead();
+  VX_PHASE("worked-ahead");
 }
 
 bool StartGdiplus() {
-  if (g_ahead.started) {
-    ::WaitForSingleObject(g_ahead.started.get(), INFINITE);
-    return g_token != 0;
-  }
   if (g_token) return true;
   if (!StartSession()) return false;
   RegisterSupportLibraryEnd(ShutdownGdiplus);

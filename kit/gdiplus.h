@@ -17,11 +17,9 @@ struct WantedPicture {
   const Picture* picture;
   int width, height;
 };
-// At program start: a worker thread starts GDI+, decodes and stretches the
-// pictures and then runs alsoAhead, while the window thread goes on with OLE
-// and the window. StartGdiplus waits only for the start; the first
-// DecodePicture or StretchPicture waits for the rest.
-void StartAhead(std::vector<WantedPicture> wanted, void (*alsoAhead)());
+// At program start: starts GDI+, decodes and stretches the pictures once, then
+// runs alsoAhead. DecodePicture and StretchPicture hand each result over.
+void StartAhead(const std::vector<WantedPicture>& wanted, void (*alsoAhead)());
 
 // Starts GDI+ once; the runtime's end sequence shuts it down after the
 // windows (and every GDI+ object they own) are gone. False when it cannot start.

@@ -30,7 +30,7 @@ void PrepareKitWindow(const WindowDescription& description) {
     for (const Picture* picture : {skin->pictures[state], skin->pictures[0], skin->frame})
       if (picture) wanted.push_back({picture, 0, 0});
   }
-  StartAhead(std::move(wanted), ChooseDefaultFace);
+  StartAhead(wanted, ChooseDefaultFace);
 }
 
 }  // namespace kit

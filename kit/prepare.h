@@ -5,7 +5,7 @@
 namespace kit {
 
 // Called when the program starts: GDI+, the pictures that the window shows
-// first and the default font face are made ready on a worker thread.
+// first and the default font face are made ready, each once.
 void PrepareKitWindow(const WindowDescription& description);
 
 }  // namespace kit

@@ -39,11 +39,11 @@ void MakeProgramFolderCurrent() {
 
 void InitRuntime(const WindowTemplate* templates, size_t count) {
   VX_PHASE("runtime");
-  // The support libraries start first, so that their work overlaps OLE's start.
-  for (size_t i = 0; templates && i < count; ++i)
-    if (templates[i].prepare) templates[i].prepare();
   g_oleStarted = VX_CHECK_HR(::OleInitialize(nullptr));
   VX_PHASE("ole");
+  // The picture decoders may be COM objects: the libraries start after OLE.
+  for (size_t i = 0; templates && i < count; ++i)
+    if (templates[i].prepare) templates[i].prepare();
   MakeProgramFolderCurrent();
   if (!templates || count == 0) RaiseRuntimeError(kErrorGeneral, "载入窗口模板数据段出错!");
   SetWindowTemplates(templates, count);

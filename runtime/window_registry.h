@@ -21,8 +21,8 @@ class LoadedWindow {
 
 // One window of the window description: its identity and how it is built.
 // `create` gives null when the window cannot be created. `prepare`, when there
-// is one, runs as the program starts and may begin work of the window that
-// does not need it, such as decoding its pictures, on a thread of its own.
+// is one, runs as the program starts, once OLE is up, and may make ready what
+// the window's first frame needs, such as its pictures.
 struct WindowTemplate {
   int window;
   std::unique_ptr<LoadedWindow> (*create)();

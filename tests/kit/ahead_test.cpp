@@ -1,6 +1,5 @@
-// Work made ahead on the worker thread is waited for and handed over once;
-// afterwards the same calls do the work themselves. Its own program, since
-// a process starts ahead once.
+// Work made ahead at start is handed over once; afterwards the same calls do
+// the work themselves. Its own program, since a process starts ahead once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -31,7 +30,7 @@ TEST(Ahead, PicturesAreHandedOverOnceThenMadeAnew) {
   ASSERT_TRUE(StartGdiplus());
 
   std::unique_ptr<Gdiplus::Bitmap> decoded = DecodePicture(file.data(), file.size());
-  EXPECT_TRUE(g_alsoRan);  // the first decode waited for all of the work
+  EXPECT_TRUE(g_alsoRan);
   ExpectSolid(decoded.get(), 8, 8);
   // Two stretches were made ahead, and a third is made now.
   for (int i = 0; i < 3; ++i) {
