@@ -12,6 +12,11 @@ constexpr char kWebsiteAddress[] = "www.vantorix.com";
 
 void CreateDesktopShortcut(const char* root) {
   OwnedText desktop(GetSpecialFolder(kDesktopFolder));
+  // Without it the link would land in the current folder, which nobody chose.
+  if (!desktop) {
+    VX_TRACE("shortcut 0");
+    return;
+  }
   OwnedText linkPath(ConcatTexts({desktop.get(), kShortcutName}));
   desktop.reset();
   OwnedText target(ConcatTexts({root, kProgramBelowRoot}));

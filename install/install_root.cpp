@@ -69,6 +69,9 @@ CheckedRoot CheckInstallRoot(const char* typed) {
   while (last > first && IsSpace(text[last - 1])) --last;
   text = text.substr(first, last - first);
   if (text.empty()) return Problem(RootProblem::Empty);
+  // Every path is handed on in code page 936: a character lost there would
+  // name another folder.
+  if (text.find(static_cast<wchar_t>(kNotInCodePage)) != std::wstring::npos) return Problem(RootProblem::NotInCodePage);
   std::replace(text.begin(), text.end(), L'/', L'\\');
   if (StartsWithNoCase(text, L"\\\\?\\UNC\\"))
     text = L"\\\\" + text.substr(8);

@@ -69,7 +69,7 @@ void LoadStartWindow(int window) {
 
 void RunMessageLoop() {
   if (!AnyWindowAlive()) return;
-  MSG msg;
+  MSG msg{};  // read below also when the first GetMessageW fails
   while (::GetMessageW(&msg, nullptr, 0, 0) > 0) {
     ::TranslateMessage(&msg);
     ::DispatchMessageW(&msg);

@@ -40,9 +40,10 @@ std::wstring WideFromText(const char* text) {
 
 char* TextFromWide(const wchar_t* wide) {
   if (!wide || !*wide) return nullptr;
-  int n = ::WideCharToMultiByte(kTextCodePage, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  const char substitute[] = {kNotInCodePage, '\0'};
+  int n = ::WideCharToMultiByte(kTextCodePage, 0, wide, -1, nullptr, 0, substitute, nullptr);
   if (n <= 1) return nullptr;
   auto* text = static_cast<char*>(AllocateBlock(n));
-  ::WideCharToMultiByte(kTextCodePage, 0, wide, -1, text, n, nullptr, nullptr);
+  ::WideCharToMultiByte(kTextCodePage, 0, wide, -1, text, n, substitute, nullptr);
   return text;
 }

@@ -19,5 +19,9 @@ char* CopyText(const char* text);
 // The system boundary: Windows is always called with UTF-16, converted
 // explicitly from code page 936, so the result does not depend on the locale.
 std::wstring WideFromText(const char* text);
-// A new code page 936 text, or the missing text for an empty string.
+// A new code page 936 text, or the missing text for an empty string. A
+// character that code page 936 cannot hold becomes kNotInCodePage.
 char* TextFromWide(const wchar_t* wide);
+// ASCII's substitute character: not '?', so that a reader can tell a lost
+// character from a question mark.
+constexpr char kNotInCodePage = '\x1A';

@@ -1,14 +1,18 @@
 # shellcheck shell=bash
-# Sourced: configures (once) and builds one architecture into $BUILD_DIR/<arch>.
+# Sourced: configures and builds one architecture into $BUILD_DIR/<arch>.
 # vx_build ARCH [TARGET...]
+#
+# Configures every time with the project's own options, so that a tree that
+# something else configured first (the README's product-files command) still
+# builds as Release with warnings as errors; the other settings it holds, such
+# as the product's folder, stay.
 vx_build() {
   local arch="$1"
   shift
   local dir="$BUILD_DIR/$arch"
-  if [ ! -f "$dir/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DVANTORIX_WERROR=ON >/dev/null
-  fi
+  local toolchain=()
+  [ -f "$dir/CMakeCache.txt" ] || toolchain=(-DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-$arch.cmake")
+  cmake -S "$ROOT" -B "$dir" "${toolchain[@]}" -DCMAKE_BUILD_TYPE=Release -DVANTORIX_WERROR=ON >/dev/null
   local targets=()
   local t
   for t in "$@"; do targets+=(--target "$t"); done

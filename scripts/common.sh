@@ -7,12 +7,17 @@ export ROOT
 export BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
 "$ROOT/scripts/deps.sh"
+# shellcheck source=scripts/as-root.sh
+source "$ROOT/scripts/as-root.sh"
 # shellcheck source=scripts/build.sh
 source "$ROOT/scripts/build.sh"
 # shellcheck source=scripts/xvfb.sh
 source "$ROOT/scripts/xvfb.sh"
 # shellcheck source=scripts/wine-env.sh
 source "$ROOT/scripts/wine-env.sh"
+
+# The installer window's title, by which the scripts find it.
+export VX_WINDOW_TITLE="Vantorix安装包"
 
 # Stops only what the command started: its Wine prefix's server, its Xvfb,
 # and the binfmt_misc entry if this run registered it.

@@ -13,11 +13,11 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-SUDO=""
-[ "$(id -u)" -ne 0 ] && SUDO="sudo"
+# shellcheck source=scripts/as-root.sh
+source "$(dirname "$0")/as-root.sh"
 echo "Installing: ${missing[*]}" >&2
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
-  $SUDO dpkg --add-architecture i386
+  vx_as_root dpkg --add-architecture i386
 fi
-$SUDO apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+vx_as_root apt-get update -qq
+DEBIAN_FRONTEND=noninteractive vx_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -24,10 +24,10 @@ vx_start_xvfb
 "$WINELOADER" "$exe" &
 # The window is up once X knows it by its title.
 for _ in $(seq 1 300); do
-  xdotool search --name "Vantorix安装包" >/dev/null 2>&1 && break
+  xdotool search --name "$VX_WINDOW_TITLE" >/dev/null 2>&1 && break
   sleep 0.1
 done
-xdotool search --name "Vantorix安装包" >/dev/null 2>&1 || { echo "the installer window did not appear" >&2; exit 1; }
+xdotool search --name "$VX_WINDOW_TITLE" >/dev/null 2>&1 || { echo "the installer window did not appear" >&2; exit 1; }
 # Wait until its first frame has been drawn: two equal captures in a row.
 shot="$BUILD_DIR/installer-screenshot.png"
 prev=""

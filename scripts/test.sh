@@ -31,9 +31,7 @@ fi
 
 # A test installs under a Chinese folder in the locale of a Chinese Windows.
 if ! locale -a 2>/dev/null | grep -qix 'zh_CN.utf8'; then
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
+  vx_as_root localedef -i zh_CN -f UTF-8 zh_CN.UTF-8
 fi
 
 vx_start_xvfb

@@ -2,6 +2,8 @@
 # Sourced: a private, sealed Wine prefix under the build folder, and how
 # 32-bit Windows programs run on this machine. Needs BUILD_DIR.
 export WINEPREFIX="$BUILD_DIR/wineprefix"
+# Written once the prefix is made and holds this project's settings.
+VX_PREFIX_MADE="$WINEPREFIX/.vantorix-ready-2"
 export WINEDEBUG=-all
 # No menu entries or .desktop files in the home folder.
 export WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=d;mshtml=d"
@@ -53,17 +55,15 @@ fi
 vx_enable_emulation() {
   [ "$VX_32BIT" = none ] || return 0
   "$ROOT/scripts/deps.sh" qemu-user-static
-  local sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
   if [ ! -e "$VX_BINFMT/register" ]; then
-    $sudo mount -t binfmt_misc binfmt_misc "$VX_BINFMT"
+    vx_as_root mount -t binfmt_misc binfmt_misc "$VX_BINFMT"
   fi
   if [ -e "$VX_QEMU_ENTRY" ]; then
     echo "A disabled binfmt_misc entry $VX_QEMU_ENTRY is in the way; enable or remove it." >&2
     return 1
   fi
   printf ':qemu-i386:M::%s:%s:/usr/bin/qemu-i386-static:F\n' "$VX_I386_MAGIC" "$VX_I386_MASK" |
-    $sudo tee "$VX_BINFMT/register" >/dev/null
+    vx_as_root tee "$VX_BINFMT/register" >/dev/null
   VX_QEMU_REGISTERED=1
   VX_32BIT=emulated
   echo "Registered $VX_QEMU_ENTRY: 32-bit programs run through qemu-user until this run ends."
@@ -75,44 +75,63 @@ vx_enable_emulation() {
 
 vx_disable_emulation() {
   if [ "${VX_QEMU_REGISTERED:-}" = 1 ] && [ -e "$VX_QEMU_ENTRY" ]; then
-    local sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    echo -1 | $sudo tee "$VX_QEMU_ENTRY" >/dev/null
+    echo -1 | vx_as_root tee "$VX_QEMU_ENTRY" >/dev/null
     VX_QEMU_REGISTERED=""
   fi
 }
 
+# Whether the prefix has every side that this run's programs use: the 64-bit
+# side always, the 32-bit side wherever 32-bit programs can run. A prefix made
+# while they could not has an empty syswow64, and a 32-bit program started in
+# it later fails at once ("could not load kernel32.dll").
+vx_prefix_has_sides() {
+  [ -f "$WINEPREFIX/system.reg" ] && [ -f "$WINEPREFIX/drive_c/windows/system32/kernel32.dll" ] || return 1
+  [ "$VX_32BIT" = none ] || [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]
+}
+
 vx_wine_prefix() {
-  # Ready only once a boot has written the registry; a failed boot is redone.
-  if [ ! -f "$WINEPREFIX/.vantorix-ready-2" ] || [ ! -f "$WINEPREFIX/system.reg" ]; then
-    rm -rf "$WINEPREFIX"
-    "$WINELOADER" wineboot -i >/dev/null 2>&1 || true
+  [ -f "$VX_PREFIX_MADE" ] && vx_prefix_has_sides && return 0
+  if [ -f "$VX_PREFIX_MADE" ] && [ -f "$WINEPREFIX/system.reg" ]; then
+    # An update boot installs what the prefix lacks, the 32-bit side included.
+    echo "The Wine prefix has no 32-bit side yet: completing it (slow where 32-bit programs run emulated)."
+    "$WINELOADER" wineboot -u >/dev/null 2>&1 || true
     wineserver -w
-    if [ ! -f "$WINEPREFIX/system.reg" ]; then
-      echo "wineboot did not make the prefix $WINEPREFIX" >&2
-      return 1
-    fi
-    # Desktop and Documents link into the home folder by default: make them
-    # real folders inside the prefix so that nothing lands outside the build.
-    local user_dir
-    user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
-    local d
-    for d in Desktop Documents Downloads Music Pictures Videos Templates; do
-      if [ -L "$user_dir/$d" ] || [ ! -e "$user_dir/$d" ]; then
-        rm -f "$user_dir/$d"
-        mkdir -p "$user_dir/$d"
-      fi
-    done
-    # The system's dialogs (the folder browser, message boxes) draw with
-    # fonts that have no Chinese glyphs here; a CJK font stands in for them,
-    # as the fonts of a Chinese Windows would.
-    local reg="$WINEPREFIX/vantorix-fonts.reg"
-    printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n' >"$reg"
-    for d in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
-      printf '"%s"="WenQuanYi Micro Hei"\r\n' "$d" >>"$reg"
-    done
-    "$WINELOADER" regedit /S "$reg" >/dev/null 2>&1 || true
-    wineserver -w
-    touch "$WINEPREFIX/.vantorix-ready-2"
+    vx_prefix_has_sides && return 0
+    echo "Completing it did not work: making the prefix again."
   fi
+  vx_make_prefix
+}
+
+# A new prefix: a boot that writes the registry (a failed boot is redone next
+# time), then this project's settings.
+vx_make_prefix() {
+  rm -rf "$WINEPREFIX"
+  "$WINELOADER" wineboot -i >/dev/null 2>&1 || true
+  wineserver -w
+  if ! vx_prefix_has_sides; then
+    echo "wineboot did not make the prefix $WINEPREFIX with every side this run needs" >&2
+    return 1
+  fi
+  # Desktop and Documents link into the home folder by default: make them
+  # real folders inside the prefix so that nothing lands outside the build.
+  local user_dir
+  user_dir="$WINEPREFIX/drive_c/users/$(id -un)"
+  local d
+  for d in Desktop Documents Downloads Music Pictures Videos Templates; do
+    if [ -L "$user_dir/$d" ] || [ ! -e "$user_dir/$d" ]; then
+      rm -f "$user_dir/$d"
+      mkdir -p "$user_dir/$d"
+    fi
+  done
+  # The system's dialogs (the folder browser, message boxes) draw with
+  # fonts that have no Chinese glyphs here; a CJK font stands in for them,
+  # as the fonts of a Chinese Windows would.
+  local reg="$WINEPREFIX/vantorix-fonts.reg"
+  printf 'REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n' >"$reg"
+  for d in "Tahoma" "MS Shell Dlg" "MS Shell Dlg 2" "Microsoft Sans Serif"; do
+    printf '"%s"="WenQuanYi Micro Hei"\r\n' "$d" >>"$reg"
+  done
+  "$WINELOADER" regedit /S "$reg" >/dev/null 2>&1 || true
+  wineserver -w
+  touch "$VX_PREFIX_MADE"
 }

@@ -255,6 +255,7 @@ TEST_F(InstallFlow, ATypedFolderThatCannotBeOneIsRefusedAndThePageStays) {
       {L"Games", L"完整路径"},
       {L"C:\\VxTyped\\CON", L"设备名"},
       {L"C:\\VxTyped\\a|b", L"不允许的字符"},
+      {L"C:\\VxTyped\\\xD83C\xDFAE", L"无法用于文件夹名"},
       {L"C:\\VxTyped\\" + std::wstring(220, L'a'), L"260"},
   };
   OpenFolderPage();

@@ -25,6 +25,8 @@ void Log(const char* format, ...) {
   int n = std::vsnprintf(line, sizeof line - 1, format, args);
   va_end(args);
   if (n < 0) return;
+  // vsnprintf answers the length it wanted, which may pass the line's end.
+  if (n > static_cast<int>(sizeof line) - 2) n = sizeof line - 2;
   line[n++] = '\n';
   HANDLE file = ::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);

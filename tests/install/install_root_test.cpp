@@ -65,6 +65,10 @@ TEST(InstallRoot, TypedRootsAreMadeFullOrRefused) {
       {L"C:\\Ga\"mes\"", RootProblem::BadCharacter, L""},
       {L"C:\\Ga\x01mes", RootProblem::BadCharacter, L""},
       {L"\\\\ser*ver\\share", RootProblem::BadCharacter, L""},
+      // Characters that code page 936 cannot hold, wherever they stand.
+      {L"C:\\Games\xD83C\xDFAE", RootProblem::NotInCodePage, L""},
+      {L"C:\\\xAC8C\xC784", RootProblem::NotInCodePage, L""},
+      {L"\\\\server\\sh\xD83D\xDE00re", RootProblem::NotInCodePage, L""},
       // Device names, whatever the case or extension.
       {L"CON", RootProblem::NotFullPath, L""},
       {L"C:\\CON", RootProblem::DeviceName, L""},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 
 #include "runtime/memory.h"
 #include "runtime/text.h"
@@ -61,6 +62,12 @@ TEST(Texts, ConvertFromCodePage936ToUtf16AndBack) {
   EXPECT_EQ(WideFromText(text), L"请选择一个目录安装Vantorix");
   OwnedText back(TextFromWide(L"「Vantorix」安装完成"));
   EXPECT_STREQ(back.get(), "「Vantorix」安装完成");
+  // A character that code page 936 cannot hold is not taken for a '?'.
+  OwnedText lost(TextFromWide(L"a\xAC8C?"));
+  EXPECT_STREQ(lost.get(), "a\x1A?");
+  OwnedText pair(TextFromWide(L"\xD83D\xDE00"));  // one substitute per half on some systems
+  ASSERT_NE(pair.get(), nullptr);
+  EXPECT_EQ(std::string(pair.get()).find_first_not_of(kNotInCodePage), std::string::npos) << pair.get();
   EXPECT_EQ(WideFromText(nullptr), L"");
   EXPECT_EQ(TextFromWide(L""), nullptr);
   EXPECT_EQ(CopyText(""), nullptr);

@@ -11,6 +11,8 @@ std::string RootRefusalText(RootProblem problem) {
       return kChooseFolderPrompt;
     case RootProblem::NotFullPath:
       return std::string("安装路径不完整。\r\n请输入以盘符开头的完整路径，") + kExample;
+    case RootProblem::NotInCodePage:
+      return std::string("安装路径中含有本安装程序无法用于文件夹名的字符（如表情符号、韩文）。\r\n请换一个路径，") + kExample;
     case RootProblem::BadCharacter:
       return std::string("安装路径中含有 Windows 不允许的字符：< > : \" | ? *\r\n请换一个路径，") + kExample;
     case RootProblem::DeviceName:
