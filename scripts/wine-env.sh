@@ -89,15 +89,12 @@ vx_prefix_has_sides() {
   [ "$VX_32BIT" = none ] || [ -f "$WINEPREFIX/drive_c/windows/syswow64/kernel32.dll" ]
 }
 
+# Wine's update boot (wineboot -u) does not add a missing 32-bit side, so a
+# prefix without it is made again.
 vx_wine_prefix() {
   [ -f "$VX_PREFIX_MADE" ] && vx_prefix_has_sides && return 0
-  if [ -f "$VX_PREFIX_MADE" ] && [ -f "$WINEPREFIX/system.reg" ]; then
-    # An update boot installs what the prefix lacks, the 32-bit side included.
-    echo "The Wine prefix has no 32-bit side yet: completing it (slow where 32-bit programs run emulated)."
-    "$WINELOADER" wineboot -u >/dev/null 2>&1 || true
-    wineserver -w
-    vx_prefix_has_sides && return 0
-    echo "Completing it did not work: making the prefix again."
+  if [ -f "$VX_PREFIX_MADE" ]; then
+    echo "The Wine prefix has no 32-bit side: making it again (minutes where 32-bit programs run emulated)."
   fi
   vx_make_prefix
 }
