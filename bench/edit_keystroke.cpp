@@ -12,6 +12,7 @@
 
 #include "kit/kit_window.h"
 #include "ui/controls.h"
+#include "ui/pages.h"
 #include "ui/window_description.h"
 
 namespace {
@@ -70,10 +71,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   // The folder page, where the edit box shows.
-  window->WriteProperty(按钮_快速安装, kButtonVisible, PropertyInput::Integer(0));
-  window->WriteProperty(公告, kLabelVisible, PropertyInput::Integer(0));
-  window->WriteProperty(标签EX1, kLabelVisible, PropertyInput::Integer(0));
-  window->WriteProperty(选择目录, kShapeframeVisible, PropertyInput::Integer(1));
+  for (const PageControl& row : kPageControls)
+    window->WriteProperty(row.control, row.visible, PropertyInput::Integer(row.page == Page::Folder));
   window->Show();
   constexpr int kKeystrokes = 40;
   MsPerKeystroke(*window, 10, kKeystrokes);  // warm: fonts and pictures

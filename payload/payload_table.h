@@ -5,13 +5,11 @@
 
 #include "runtime/block.h"
 
-// A byte block in the program's read-only constant data, in the stored form;
-// never copied, never changed, never freed (FreeBlock passes over it).
-using EmbeddedBlock = ByteBlock;
-
 struct PayloadEntry {
   const char* path;  // code page 936, begins with a backslash
-  const EmbeddedBlock* block;
+  // In the program's read-only constant data, in the stored form; never
+  // copied, never changed, never freed (FreeBlock passes over it).
+  const ByteBlock* block;
 };
 
 constexpr size_t kPayloadFolderCount = 7;

@@ -11,9 +11,7 @@ std::minstd_rand& Generator() {
 }
 }  // namespace
 
-void SetRandomSeed(std::optional<unsigned> seed) {
-  Generator().seed(seed ? *seed : static_cast<unsigned>(::GetTickCount()));
-}
+void SetRandomSeed() { Generator().seed(static_cast<unsigned>(::GetTickCount())); }
 
 int RandomNumber(int low, int high) {
   std::uniform_int_distribution<int> pick(low, high);

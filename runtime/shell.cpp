@@ -21,8 +21,7 @@ char* GetSpecialFolder(int folder) {
   return TextFromWide(folderPath.c_str());
 }
 
-bool CreateShortcut(const char* linkPath, const char* target, const char* description,
-                    const char* arguments, const char* workingFolder) {
+bool CreateShortcut(const char* linkPath, const char* target) {
   ComPtr<IShellLinkW> link;
   if (!VX_CHECK_HR(::CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
                                       link.put_void())))
@@ -30,9 +29,6 @@ bool CreateShortcut(const char* linkPath, const char* target, const char* descri
   // A link without its target or its show command is not worth saving.
   if (!VX_CHECK_HR(link->SetPath(WideFromText(target).c_str())) || !VX_CHECK_HR(link->SetShowCmd(SW_SHOW)))
     return false;
-  if (!IsEmptyText(description)) link->SetDescription(WideFromText(description).c_str());
-  if (!IsEmptyText(arguments)) link->SetArguments(WideFromText(arguments).c_str());
-  if (!IsEmptyText(workingFolder)) link->SetWorkingDirectory(WideFromText(workingFolder).c_str());
   ComPtr<IPersistFile> file;
   if (!VX_CHECK_HR(link->QueryInterface(IID_IPersistFile, file.put_void()))) return false;
   std::wstring linkFile = WideFromText(linkPath) + L".lnk";
@@ -108,7 +104,7 @@ UniqueCoTaskMemory<ITEMIDLIST> RunBrowseDialog(BROWSEINFOW& info) {
 
 }  // namespace
 
-char* BrowseForFolder(const char* prompt, bool includeFiles) {
+char* BrowseForFolder(const char* prompt) {
   HWND active = ::GetActiveWindow();
   if (active && !::IsWindow(active)) active = nullptr;
   std::wstring title = WideFromText(prompt);
@@ -117,7 +113,7 @@ char* BrowseForFolder(const char* prompt, bool includeFiles) {
   info.hwndOwner = active;
   info.pszDisplayName = displayName;
   info.lpszTitle = title.c_str();
-  info.ulFlags = BIF_EDITBOX | (includeFiles ? BIF_BROWSEINCLUDEFILES : 0);
+  info.ulFlags = BIF_EDITBOX;
   UniqueCoTaskMemory<ITEMIDLIST> item = RunBrowseDialog(info);
   // No item: cancelled. An item without a path (a virtual folder) is no failure either.
   wchar_t path[MAX_PATH] = {};

@@ -8,9 +8,8 @@ constexpr int kDesktopFolder = 3;  // GetSpecialFolder's number for the user's d
 char* GetSpecialFolder(int folder);
 
 // Saves a shell link at linkPath + ".lnk" pointing at target, shown with
-// SW_SHOW. Optional texts may be missing. True when the link was saved.
-bool CreateShortcut(const char* linkPath, const char* target, const char* description = nullptr,
-                    const char* arguments = nullptr, const char* workingFolder = nullptr);
+// SW_SHOW. True when the link was saved.
+bool CreateShortcut(const char* linkPath, const char* target);
 
 // Starts program (the whole text names it, spaces included) with no
 // arguments, in the current folder. Without wait, waits at most a second for
@@ -22,4 +21,4 @@ void OpenWebAddress(const char* address);
 
 // The system's folder-browse dialog, modal over the program's windows.
 // The chosen item's file-system path, or missing (cancelled, or no path).
-char* BrowseForFolder(const char* prompt, bool includeFiles = false);
+char* BrowseForFolder(const char* prompt);

@@ -17,7 +17,7 @@ trap 'exit 129' HUP
 # Every shell script of the project, the stand-in web opener's source too.
 (cd "$ROOT" && git ls-files -z -- '*.sh' .ci/run tests/driver/xdg-open.in | xargs -0 shellcheck -x)
 
-# Nothing below includes anything above it.
+# Includes and library dependencies follow the layers' graph.
 bash "$ROOT/scripts/check_layers.sh"
 
 # The product is always the 32-bit build; it is built with its tests.

@@ -1,14 +1,11 @@
 #include "ui/globals.h"
 
+#include "payload/background_pictures.h"
 #include "runtime/memory.h"
 #include "runtime/trace.h"
 
 const char* InstallRoot = nullptr;
 BlockArray1D* BackgroundPictures = nullptr;
-
-namespace {
-constexpr uint32_t kBackgroundPictureCount = 3;
-}
 
 void InitGlobals() { BackgroundPictures = AllocateBlockArray(kBackgroundPictureCount); }
 

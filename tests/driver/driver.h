@@ -35,16 +35,16 @@
 //
 // Message boxes (message_box.h):
 //   WaitForMessageBox(pid) -> optional<MessageBoxView{box, title, text, icon}>
-//   ClickOk(view) (real click), PressOkQuietly(view) (BM_CLICK)
+//   ClickOk(view) (real click)
 //   CaptureBoxIcon(view), RenderSystemIcon(IDI_HAND, w, h): compare the two
 //
-// Screen (screen.h): CaptureWindow(hwnd), CaptureScreenRect(rect), CaptureScreen()
+// Screen (screen.h): CaptureWindow(hwnd), CaptureScreenRect(rect)
 //   -> Image (BGRA); image.Pixel(x, y) -> Color{r, g, b}; ColorNear(a, b, tol);
-//   Crop, CountDifferent(other, tol), SavePng(path), SaveForPerson(image, name)
+//   CountDifferent(other, tol), SavePng(path), SaveForPerson(image, name)
 //   Layered (per-pixel alpha) windows are captured as shown.
 //
-// Paths (paths.h): WindowsPathFromUnix("/x/y"), UnixPathFromWindows(L"Z:\\x"),
-//   MakeFreshFolder(prefix), FreshFilePath(name), WideFromUtf8, Utf8FromWide
+// Paths (paths.h): WindowsPathFromUnix("/x/y"), MakeFreshFolder(prefix),
+//   FreshFilePath(name), WideFromUtf8, Utf8FromWide
 //
 // Files (files.h): FileExists, IsFolder, ReadWholeFile, WriteWholeFile,
 //   FileEquals(path, bytes), FolderEntries, DeleteTree

@@ -6,6 +6,16 @@
 
 namespace driver {
 
+namespace {
+// A folder search's handle, closed by FindClose rather than CloseHandle.
+struct SearchTraits {
+  using Type = HANDLE;
+  static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
+  static void Close(HANDLE h) { ::FindClose(h); }
+};
+using UniqueSearch = UniqueResource<SearchTraits>;
+}  // namespace
+
 bool FileExists(const std::wstring& path) {
   return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -45,13 +55,12 @@ bool FileEquals(const std::wstring& path, std::string_view bytes) {
 std::vector<std::wstring> FolderEntries(const std::wstring& folder) {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW found;
-  HANDLE search = ::FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  UniqueSearch search(::FindFirstFileW((folder + L"\\*").c_str(), &found));
+  if (!search) return names;
   do {
     std::wstring name = found.cFileName;
     if (name != L"." && name != L"..") names.push_back(name);
-  } while (::FindNextFileW(search, &found));
-  ::FindClose(search);
+  } while (::FindNextFileW(search.get(), &found));
   return names;
 }
 

@@ -25,7 +25,6 @@ class InstallerRun {
 
   // The visible installer window, waited for on the first call; null on timeout.
   HWND WaitForWindow(Millis timeout = kDefaultTimeout);
-  HWND Window() const { return window_; }
   Process& Proc() { return process_; }
   const TraceFile& Trace() const { return trace_; }
 

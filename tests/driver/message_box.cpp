@@ -84,8 +84,4 @@ void ClickOk(const MessageBoxView& view) {
   Click(view.box, (button.left + button.right) / 2 - box.left, (button.top + button.bottom) / 2 - box.top);
 }
 
-void PressOkQuietly(const MessageBoxView& view) {
-  if (HWND ok = OkButton(view.box)) ::PostMessageW(ok, BM_CLICK, 0, 0);
-}
-
 }  // namespace driver

@@ -28,7 +28,5 @@ Image RenderSystemIcon(LPCWSTR iconId, int width, int height);
 
 // Presses the box's OK button with a real mouse click.
 void ClickOk(const MessageBoxView& view);
-// Presses it without the mouse (BM_CLICK), for boxes that are not in view.
-void PressOkQuietly(const MessageBoxView& view);
 
 }  // namespace driver

@@ -7,9 +7,8 @@
 namespace driver {
 
 namespace {
-// Wine's own conversions, exported by its kernel32; absent on Windows.
+// Wine's own conversion, exported by its kernel32; absent on Windows.
 using ToDosFn = wchar_t*(__cdecl*)(const char*);
-using ToUnixFn = char*(__cdecl*)(const wchar_t*);
 
 template <class Fn>
 Fn WineExport(const char* name) {
@@ -49,16 +48,6 @@ std::wstring WindowsPathFromUnix(const std::string& unixPath) {
   for (wchar_t& c : path)
     if (c == L'/') c = L'\\';
   return path;
-}
-
-std::string UnixPathFromWindows(const std::wstring& windowsPath) {
-  auto toUnix = WineExport<ToUnixFn>("wine_get_unix_file_name");
-  if (!toUnix) return {};
-  char* unixPath = toUnix(windowsPath.c_str());
-  if (!unixPath) return {};
-  std::string result(unixPath);
-  ::HeapFree(::GetProcessHeap(), 0, unixPath);
-  return result;
 }
 
 std::wstring MakeFreshFolder(const std::wstring& prefix) {

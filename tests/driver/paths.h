@@ -7,9 +7,6 @@ namespace driver {
 // "/a/b" -> "Z:\a\b" (Wine's own mapping when it has one). A Windows path
 // is returned unchanged.
 std::wstring WindowsPathFromUnix(const std::string& unixPath);
-// The Unix path of a Windows path, for Unix helpers such as the stand-in
-// xdg-open; empty when not running under Wine.
-std::string UnixPathFromWindows(const std::wstring& windowsPath);
 
 // A new empty folder under the temporary folder, unique to this call.
 std::wstring MakeFreshFolder(const std::wstring& prefix);

@@ -57,7 +57,7 @@ Process Process::Start(const LaunchOptions& options) {
     process.error_ = ::GetLastError();
     return process;
   }
-  ::CloseHandle(info.hThread);
+  UniqueHandle thread(info.hThread);
   process.process_.reset(info.hProcess);
   process.id_ = info.dwProcessId;
   return process;

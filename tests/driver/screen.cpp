@@ -3,7 +3,6 @@
 #include <objbase.h>
 #include <gdiplus.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -64,17 +63,6 @@ Color Image::Pixel(int x, int y) const {
   return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)};
 }
 
-Image Image::Crop(int x, int y, int width, int height) const {
-  int x2 = std::min(x + width, width_), y2 = std::min(y + height, height_);
-  x = std::max(x, 0);
-  y = std::max(y, 0);
-  if (x2 <= x || y2 <= y) return {};
-  Image part(x2 - x, y2 - y);
-  for (int row = y; row < y2; ++row)
-    for (int col = x; col < x2; ++col) part.bgra_[size_t(row - y) * part.width_ + (col - x)] = Raw(col, row);
-  return part;
-}
-
 int Image::CountDifferent(const Image& other, int tolerance) const {
   if (other.width_ != width_ || other.height_ != height_) return width_ * height_;
   int different = 0;
@@ -119,11 +107,6 @@ Image CaptureScreenRect(const RECT& rect) {
   Image image(width, height);
   std::memcpy(image.Data(), bits, size_t(width) * height * 4);
   return image;
-}
-
-Image CaptureScreen() {
-  RECT all{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-  return CaptureScreenRect(all);
 }
 
 Image CaptureWindow(HWND window) {

@@ -28,8 +28,6 @@ class Image {
   Color Pixel(int x, int y) const;
   uint32_t* Data() { return bgra_.data(); }
   const uint32_t* Data() const { return bgra_.data(); }
-  // The part at (x, y) of the given size, clipped to the image.
-  Image Crop(int x, int y, int width, int height) const;
   // Pixels whose colour differs by more than `tolerance` in some channel; images of equal size.
   int CountDifferent(const Image& other, int tolerance) const;
   // Saves a PNG through GDI+'s encoder; false on failure.
@@ -43,7 +41,6 @@ class Image {
 
 // What the screen shows in `rect` (screen coordinates), layered windows included.
 Image CaptureScreenRect(const RECT& rect);
-Image CaptureScreen();
 // What the screen shows where the window is (the window's own rectangle).
 Image CaptureWindow(HWND window);
 

@@ -63,4 +63,10 @@ bool AnyProductFileUnder(const std::wstring& root) {
   return driver::FileExists(root + L"\\Vantorix");
 }
 
+bool PutReadOnlyConfigInTheWay() {
+  return ::CreateDirectoryW(L"C:\\Vantorix", nullptr) &&
+         driver::WriteWholeFile(kConfigInTheWay, kConfigInTheWayHolds) &&
+         ::SetFileAttributesW(kConfigInTheWay, FILE_ATTRIBUTE_READONLY);
+}
+
 }  // namespace flow

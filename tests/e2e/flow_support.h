@@ -19,4 +19,11 @@ std::wstring InstallerFolder();  // where the traced installer lives
 
 bool AnyProductFileUnder(const std::wstring& root);
 
+// A read-only file where the quick install writes its VxGn.cfg: that install
+// fails on this file alone and must leave it as it was.
+constexpr wchar_t kConfigInTheWay[] = L"C:\\Vantorix\\VxGn.cfg";
+constexpr char kConfigInTheWayHolds[] = "old";
+// False when it could not be put there.
+bool PutReadOnlyConfigInTheWay();
+
 }  // namespace flow

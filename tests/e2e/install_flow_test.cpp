@@ -11,11 +11,15 @@
 
 #include "tests/driver/driver.h"
 #include "tests/e2e/flow_support.h"
+#include "ui/pages.h"
 
 namespace {
 
 using namespace driver;
 using namespace flow;
+
+// How the folder dialog is answered; None: it is not opened.
+enum class Answer { None, FirstFolderOfC, DriveC, Cancel };
 
 class InstallFlow : public ::testing::Test {
  protected:
@@ -95,7 +99,6 @@ class InstallFlow : public ::testing::Test {
     PressDialogButton(dialog, L"OK");
   }
 
-  enum class Answer { FirstFolderOfC, DriveC, Cancel };
   // Opens the folder dialog with the browse button and answers it; the
   // installer window must be disabled meanwhile and enabled again after.
   void Browse(Answer answer) {
@@ -117,12 +120,6 @@ class InstallFlow : public ::testing::Test {
     ASSERT_TRUE(run_.Trace().WaitForLine(EventLine(选择框EX3, kit::kClickEvent))) << run_.Trace().Text();
     Click(window_, kFinish);
     ExpectCleanEnd();
-  }
-
-  void NextThenExpectTreeUnder(const std::wstring& root) {
-    Click(window_, kNext);
-    WaitForPage(安装完成);
-    ExpectTreeUnder(root);
   }
 
   InstallerRun run_;
@@ -194,55 +191,54 @@ TEST_F(InstallFlow, FinishWithEveryBoxUntickedOnlyEnds) {
   EXPECT_FALSE(FileExists(OpenedLogPath()));
 }
 
-TEST_F(InstallFlow, CustomInstallUnderAFolderChosenInTheDialog) {
-  ASSERT_TRUE(::CreateDirectoryW(L"C:\\!Vx Chosen", nullptr));
+// A custom install: a folder made first, then what the person types in the
+// edit box and how they answer the folder dialog, then the next button.
+struct CustomCase {
+  const char* name;
+  const wchar_t* madeFirst;  // null: nothing
+  const wchar_t* typed;      // null: the edit box keeps its "C:"
+  Answer answer;
+  const wchar_t* root;  // where the tree, the link and the program start go
+};
+
+const CustomCase kCustomCases[] = {
+    // The dialog's first folder of C: ("!Vx Chosen" sorts first).
+    {"ChosenInTheDialog", L"C:\\!Vx Chosen", nullptr, Answer::FirstFolderOfC, L"C:\\!Vx Chosen"},
+    // The dialog gives "C:\"; joined with "\Vantorix" it must not double the backslash.
+    {"DriveRootChosenInTheDialog", nullptr, nullptr, Answer::DriveC, L"C:"},
+    // A cancelled dialog keeps the folder that was typed.
+    {"TypedThenDialogCancelled", L"C:\\VxTyped", L"C:\\VxTyped", Answer::Cancel, L"C:\\VxTyped"},
+    // Typed as a person might: spaces around it, forward slashes, a "." and a
+    // trailing backslash, in folders that do not exist yet: they are made.
+    {"TypedLooselyMadeFull", nullptr, L"  C:/VxTyped/New\\.\\Deeper\\ ", Answer::None, L"C:\\VxTyped\\New\\Deeper"},
+    // Run in the locale of a Chinese Windows (see CMakeLists.txt).
+    {"TypedInChinese", nullptr, L"C:\\VxTyped\\游戏\\测试目录", Answer::None, L"C:\\VxTyped\\游戏\\测试目录"},
+};
+
+class CustomInstall : public InstallFlow, public ::testing::WithParamInterface<CustomCase> {};
+
+// The tree, the link and the program start all name the folder in its full
+// form, and nothing goes to the quick install's place.
+TEST_P(CustomInstall, EverythingGoesUnderTheFolderAndNamesIt) {
+  const CustomCase& c = GetParam();
+  if (c.madeFirst) {
+    ASSERT_TRUE(::CreateDirectoryW(c.madeFirst, nullptr));
+  }
   OpenFolderPage();
-  Browse(Answer::FirstFolderOfC);
-  NextThenExpectTreeUnder(L"C:\\!Vx Chosen");
-  EXPECT_FALSE(AnyProductFileUnder(L"C:"));
+  if (c.typed) TypeFolder(c.typed);
+  if (c.answer != Answer::None) Browse(c.answer);
+  Click(window_, kNext);
+  WaitForPage(安装完成);
+  ExpectTreeUnder(c.root);
+  if (std::wstring(c.root) != L"C:") {
+    EXPECT_FALSE(AnyProductFileUnder(L"C:"));
+  }
   FinishWithoutTheWebsite();
-  ExpectLinkedAndStarted(L"C:\\!Vx Chosen");
+  ExpectLinkedAndStarted(c.root);
 }
 
-// The dialog gives "C:\"; joined with "\Vantorix" it must not double the backslash.
-TEST_F(InstallFlow, ADriveRootChosenInTheDialogInstallsAtTheTopOfThatDrive) {
-  OpenFolderPage();
-  Browse(Answer::DriveC);
-  NextThenExpectTreeUnder(L"C:");
-  FinishWithoutTheWebsite();
-  ExpectLinkedAndStarted(L"C:");
-}
-
-TEST_F(InstallFlow, ACancelledDialogKeepsTheFolderThatWasShown) {
-  ASSERT_TRUE(::CreateDirectoryW(L"C:\\VxTyped", nullptr));
-  OpenFolderPage();
-  TypeFolder(L"C:\\VxTyped");
-  Browse(Answer::Cancel);
-  NextThenExpectTreeUnder(L"C:\\VxTyped");
-  Click(window_, kClose);
-  ExpectCleanEnd();
-}
-
-// Typed as a person might: spaces around it, forward slashes, a "." and a
-// trailing backslash, in folders that do not exist yet. They are made, and
-// the tree, the link and the program start all name the full form.
-TEST_F(InstallFlow, TheNextButtonMakesTheTypedFolderInItsFullFormAndEverythingNamesIt) {
-  OpenFolderPage();
-  TypeFolder(L"  C:/VxTyped/New\\.\\Deeper\\ ");
-  NextThenExpectTreeUnder(L"C:\\VxTyped\\New\\Deeper");
-  FinishWithoutTheWebsite();
-  ExpectLinkedAndStarted(L"C:\\VxTyped\\New\\Deeper");
-}
-
-// Run in the locale of a Chinese Windows (see CMakeLists.txt).
-TEST_F(InstallFlow, ChineseFolderNamesWorkEndToEnd) {
-  const std::wstring root = L"C:\\VxTyped\\游戏\\测试目录";
-  OpenFolderPage();
-  TypeFolder(root);
-  NextThenExpectTreeUnder(root);
-  FinishWithoutTheWebsite();
-  ExpectLinkedAndStarted(root);
-}
+INSTANTIATE_TEST_SUITE_P(EachWay, CustomInstall, ::testing::ValuesIn(kCustomCases),
+                         [](const ::testing::TestParamInfo<CustomCase>& c) { return std::string(c.param.name); });
 
 // What cannot be a folder is refused with what is wrong and an example; the
 // page stays and nothing is written, not even the folders on the way.
@@ -288,9 +284,7 @@ TEST_F(InstallFlow, AFolderThatCannotBeMadeIsOneMessageThatFitsTheScreen) {
     ASSERT_TRUE(::CreateDirectoryW(blocked.c_str(), nullptr));
   }
   blocked += L"\\blocked";
-  HANDLE file = ::CreateFileW(blocked.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  ::CloseHandle(file);
+  ASSERT_TRUE(WriteWholeFile(blocked, ""));
 
   OpenFolderPage();
   TypeFolder(blocked + L"\\Games");
@@ -338,19 +332,13 @@ TEST_F(InstallFlow, AnEmptyFolderBoxAsksForAFolderAndKeepsThePage) {
 }
 
 TEST_F(InstallFlow, AFailedInstallIsReportedAndThePageThatWasLeftComesBack) {
-  ASSERT_TRUE(::CreateDirectoryW(L"C:\\Vantorix", nullptr));
-  HANDLE file = ::CreateFileW(L"C:\\Vantorix\\VxGn.cfg", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_READONLY, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  ::WriteFile(file, "old", 3, nullptr, nullptr);
-  ::CloseHandle(file);
-
+  ASSERT_TRUE(PutReadOnlyConfigInTheWay());
   Click(window_, kQuickInstall);
   auto box = WaitForMessageBox(run_.Proc().Id());
   ASSERT_TRUE(box.has_value());
   EXPECT_EQ(::GetWindow(box->box, GW_OWNER), window_);
   EXPECT_NE(box->icon, nullptr);
-  EXPECT_NE(box->text.find(L"C:\\Vantorix\\VxGn.cfg"), std::wstring::npos) << Utf8FromWide(box->text);
+  EXPECT_NE(box->text.find(kConfigInTheWay), std::wstring::npos) << Utf8FromWide(box->text);
   // The first page comes back: it has no folder to choose.
   EXPECT_EQ(box->text.find(L"选择其他目录"), std::wstring::npos) << Utf8FromWide(box->text);
   ClickOk(*box);
@@ -361,7 +349,7 @@ TEST_F(InstallFlow, AFailedInstallIsReportedAndThePageThatWasLeftComesBack) {
   auto custom = std::find(lines.begin(), lines.end(), "handler OnCustomInstallClick");
   EXPECT_EQ(std::find(lines.begin(), custom, ShownLine(按钮_快速安装, false)), custom) << run_.Trace().Text();
   EXPECT_FALSE(run_.Trace().Contains(ShownLine(安装完成, true))) << run_.Trace().Text();
-  EXPECT_EQ(ReadWholeFile(L"C:\\Vantorix\\VxGn.cfg"), "old");
+  EXPECT_EQ(ReadWholeFile(kConfigInTheWay), kConfigInTheWayHolds);
   Click(window_, kClose);
   ExpectCleanEnd();
 }
@@ -373,8 +361,6 @@ TEST_F(InstallFlow, ADoubleClickOnQuickInstallInstallsOnce) {
   ExpectCleanEnd();
   EXPECT_EQ(run_.Trace().Count("handler OnQuickInstallClick"), 1u) << run_.Trace().Text();
 }
-
-enum class Page { First, Folder, Complete };
 
 class CloseButton : public InstallFlow, public ::testing::WithParamInterface<Page> {};
 

@@ -298,11 +298,7 @@ TEST_F(KitOnInstaller, EditBoxTakesTypedChineseAndEnterAddsNothing) {
 // The failure box is shown from inside the quick-install button's release;
 // once it is dismissed, one click on the close button must end the program.
 TEST_F(KitOnInstaller, TheFirstClickAfterTheFailureBoxCounts) {
-  ASSERT_TRUE(::CreateDirectoryW(L"C:\\Vantorix", nullptr));
-  HANDLE file = ::CreateFileW(L"C:\\Vantorix\\VxGn.cfg", GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                              FILE_ATTRIBUTE_READONLY, nullptr);
-  ASSERT_NE(file, INVALID_HANDLE_VALUE);
-  ::CloseHandle(file);
+  ASSERT_TRUE(flow::PutReadOnlyConfigInTheWay());
   flow::Click(window_, flow::kQuickInstall);
   auto box = WaitForMessageBox(run_.Proc().Id());
   ASSERT_TRUE(box.has_value());

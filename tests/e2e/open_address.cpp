@@ -3,11 +3,13 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include "runtime/handle.h"
+
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   int count = 0;
-  LPWSTR* args = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  UniqueLocalMemory<LPWSTR> args(::CommandLineToArgvW(::GetCommandLineW(), &count));
   if (!args || count < 2) return 1;
-  auto result = reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, L"open", args[1], nullptr, nullptr, SW_SHOWNORMAL));
-  ::LocalFree(args);
+  auto result =
+      reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, L"open", args.get()[1], nullptr, nullptr, SW_SHOWNORMAL));
   return static_cast<int>(result);
 }

@@ -7,6 +7,7 @@
 
 #include "install/install_payload.h"
 #include "payload/payload_table.h"
+#include "runtime/handle.h"
 #include "runtime/memory.h"
 #include "runtime/text.h"
 #include "tests/driver/files.h"
@@ -30,6 +31,14 @@ std::vector<std::wstring> LeftOverNewFiles(const std::wstring& product) {
 }
 
 bool HoldsBlock(const std::wstring& path, const ByteBlock* block) { return FileEquals(path, BytesOf(block)); }
+
+// A loaded DLL, freed when the test is done with it.
+struct ModuleTraits {
+  using Type = HMODULE;
+  static HMODULE Invalid() { return nullptr; }
+  static void Close(HMODULE module) { ::FreeLibrary(module); }
+};
+using UniqueModule = UniqueResource<ModuleTraits>;
 
 class Install : public ::testing::Test {
  protected:
@@ -68,12 +77,11 @@ TEST_F(Install, QuickInstallRootGivesTheWholeTree) {
   ExpectCompleteTree("C:");
 #if VX_SAMPLE_PRODUCT
   // The installed module is a working DLL of this architecture.
-  HMODULE module = ::LoadLibraryW(L"C:\\Vantorix\\VxGn.Vx");
-  ASSERT_NE(module, nullptr);
-  auto version = reinterpret_cast<int (*)()>(reinterpret_cast<void*>(::GetProcAddress(module, "VxGnVersion")));
+  UniqueModule module(::LoadLibraryW(L"C:\\Vantorix\\VxGn.Vx"));
+  ASSERT_TRUE(module);
+  auto version = reinterpret_cast<int (*)()>(reinterpret_cast<void*>(::GetProcAddress(module.get(), "VxGnVersion")));
   ASSERT_NE(version, nullptr);
   EXPECT_EQ(version(), 27);
-  ::FreeLibrary(module);
 #endif
   DeleteTree(L"C:\\Vantorix");
 }
@@ -139,16 +147,16 @@ TEST_F(Install, RefusedFileStaysAndIsReported) {
     for (size_t i = 0; i < kPayloadEntryCount; ++i)
       ASSERT_TRUE(WriteWholeFile(FileOf(root, PayloadTable[i]), OldContent(i)));
     std::wstring refused = FileOf(root, PayloadTable[c.entry]);
-    HANDLE holder = INVALID_HANDLE_VALUE;
+    UniqueFileHandle holder;
     if (c.attribute) {
       ASSERT_TRUE(::SetFileAttributesW(refused.c_str(), c.attribute));
     } else {
-      holder = ::CreateFileW(refused.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-      ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+      holder.reset(::CreateFileW(refused.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+      ASSERT_TRUE(holder);
     }
 
     InstallReport report = Run(root.c_str());
-    if (holder != INVALID_HANDLE_VALUE) ::CloseHandle(holder);
+    holder.reset();
 
     ASSERT_EQ(report.failures.size(), 1u) << c.what << "\n" << Describe(report);
     EXPECT_EQ(report.failures[0].path, root + PayloadTable[c.entry].path) << c.what;

@@ -8,6 +8,8 @@
 #include <cstring>
 #include <memory>
 
+#include "runtime/handle.h"
+
 JpegFacts ReadJpegHeaders(const uint8_t* b, uint32_t n) {
   JpegFacts facts;
   auto fail = [&](const char* why) {
@@ -54,18 +56,16 @@ DecodedSize DecodeWithGdiplus(const uint8_t* bytes, uint32_t length) {
     ~Session() { Gdiplus::GdiplusShutdown(token); }
   } session;
   DecodedSize size;
-  IStream* stream = ::SHCreateMemStream(bytes, length);
+  ComPtr<IStream> stream;
+  *stream.put() = ::SHCreateMemStream(bytes, length);
   if (!stream) return size;
-  {
-    std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromStream(stream));
-    // Reading a pixel makes GDI+ decode the whole picture, not just its header.
-    Gdiplus::Color pixel;
-    if (bitmap && bitmap->GetLastStatus() == Gdiplus::Ok &&
-        bitmap->GetPixel(bitmap->GetWidth() / 2, bitmap->GetHeight() / 2, &pixel) == Gdiplus::Ok) {
-      size.width = bitmap->GetWidth();
-      size.height = bitmap->GetHeight();
-    }
+  std::unique_ptr<Gdiplus::Bitmap> bitmap(Gdiplus::Bitmap::FromStream(stream.get()));
+  // Reading a pixel makes GDI+ decode the whole picture, not just its header.
+  Gdiplus::Color pixel;
+  if (bitmap && bitmap->GetLastStatus() == Gdiplus::Ok &&
+      bitmap->GetPixel(bitmap->GetWidth() / 2, bitmap->GetHeight() / 2, &pixel) == Gdiplus::Ok) {
+    size.width = bitmap->GetWidth();
+    size.height = bitmap->GetHeight();
   }
-  stream->Release();
   return size;
 }

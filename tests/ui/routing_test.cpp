@@ -5,21 +5,18 @@
 #include "kit/mouse_behaviour.h"
 #include "kit/scene.h"
 #include "ui/controls.h"
+#include "ui/pages.h"
 #include "ui/window_description.h"
 
 namespace kit {
 namespace {
 
-enum class Page { First, Folder, Complete };
 constexpr int kBackground = 0;
 
 Scene SceneOn(Page page) {
   Scene scene(kInstallerWindowDescription);
-  if (page != Page::First) {
-    for (int id : {按钮_快速安装, 公告, 标签EX1}) scene.RequestVisible(scene.IndexOf(id), false);
-    scene.RequestVisible(scene.IndexOf(page == Page::Folder ? 选择目录 : 安装完成), true);
-    scene.ApplyPending();
-  }
+  for (const PageControl& row : kPageControls) scene.RequestVisible(scene.IndexOf(row.control), row.page == page);
+  scene.ApplyPending();
   return scene;
 }
 
@@ -101,13 +98,16 @@ TEST(Routing, PanelsClipTheirChildren) {
   }
 }
 
+// The first show is the page table's first page: switching to it changes nothing.
 TEST(Routing, FirstShowHasThePanelsAndTheirChildrenHidden) {
   Scene scene(kInstallerWindowDescription);
+  Scene firstPage = SceneOn(Page::First);
   for (size_t i = 0; i < scene.size(); ++i) {
     int id = scene.node(static_cast<int>(i)).description->id;
     int parent = scene.node(static_cast<int>(i)).parent;
     bool onPanelPage = id == 选择目录 || id == 安装完成 || parent >= 0;
     EXPECT_EQ(scene.Shown(static_cast<int>(i)), !onPanelPage) << id;
+    EXPECT_EQ(firstPage.Shown(static_cast<int>(i)), !onPanelPage) << id;
   }
 }
 

@@ -39,7 +39,7 @@ std::string CompactedForBox(const std::string& path) {
 }
 }  // namespace
 
-void ShowInstallFailureBox(const InstallReport& report, PageLeft pageLeft) {
+void ShowInstallFailureBox(const InstallReport& report, Page pageLeft) {
   std::string text = "Vantorix未能安装完成，以下文件或文件夹无法写入：\r\n\r\n";
   size_t listed = 0;
   for (const InstallFailure& failure : report.failures) {
@@ -49,6 +49,6 @@ void ShowInstallFailureBox(const InstallReport& report, PageLeft pageLeft) {
     }
     text += CompactedForBox(failure.path) + "\r\n    " + InstallFailureReason(failure.error) + "\r\n";
   }
-  text += pageLeft == PageLeft::Folder ? "\r\n请选择其他目录，或关闭安装程序。" : "\r\n请排除上述问题后重试，或关闭安装程序。";
+  text += pageLeft == Page::Folder ? "\r\n请选择其他目录，或关闭安装程序。" : "\r\n请排除上述问题后重试，或关闭安装程序。";
   ShowMessageBox(kInstallerWindowRef, text.c_str(), kInstallerTitle, MB_OK | MB_ICONSTOP);
 }

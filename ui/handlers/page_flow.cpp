@@ -1,6 +1,6 @@
-// The three pages: first page, folder page, install-complete page. Pages are
-// switched by writing the kit's visible flags; the writes of one handler take
-// effect together at the kit's next redraw.
+// The flow between the three pages (ui/pages.h). Pages are switched by
+// writing the kit's visible flags; the writes of one handler take effect
+// together at the kit's next redraw.
 #include "install/install_payload.h"
 #include "install/install_root.h"
 #include "runtime/message_box.h"
@@ -13,36 +13,26 @@
 #include "ui/handlers/install_failure_box.h"
 #include "ui/handlers/root_refusal.h"
 #include "ui/handlers/texts.h"
+#include "ui/pages.h"
 
 namespace {
 
 constexpr char kQuickInstallRoot[] = "C:";
 
-void ShowFirstPage(bool shown) {
-  WriteControlProperty(Ref(按钮_快速安装), kButtonVisible, shown ? 1 : 0);
-  WriteControlProperty(Ref(标签EX1), kLabelVisible, shown ? 1 : 0);
-  WriteControlProperty(Ref(公告), kLabelVisible, shown ? 1 : 0);
-}
-
-void ShowPanel(InstallerControl panel, bool shown) {
-  WriteControlProperty(Ref(panel), kShapeframeVisible, shown ? 1 : 0);
+void ShowPage(Page page) {
+  for (const PageControl& row : kPageControls)
+    WriteControlProperty(Ref(row.control), row.visible, row.page == page ? 1 : 0);
 }
 
 // Installs under InstallRoot. The complete page shows only when every file
-// was written; otherwise the person is told what failed and gets the page
-// back that was left.
-void InstallThenShowResult(PageLeft pageLeft) {
+// was written; otherwise the person is told what failed, over the page that
+// was left: nothing redraws while the install runs, so it never went away.
+void InstallThenShowResult(Page pageLeft) {
   InstallReport report = InstallPayload(InstallRoot);
-  if (report.Complete()) {
-    ShowPanel(安装完成, true);
-    return;
-  }
-  // Restored before the box: its modal loop lets the kit redraw meanwhile.
-  if (pageLeft == PageLeft::First)
-    ShowFirstPage(true);
+  if (report.Complete())
+    ShowPage(Page::Complete);
   else
-    ShowPanel(选择目录, true);
-  ShowInstallFailureBox(report, pageLeft);
+    ShowInstallFailureBox(report, pageLeft);
 }
 
 }  // namespace
@@ -50,14 +40,12 @@ void InstallThenShowResult(PageLeft pageLeft) {
 void OnQuickInstallClick(int, int) {
   VX_TRACE("handler OnQuickInstallClick");
   SetInstallRoot(kQuickInstallRoot);
-  ShowFirstPage(false);
-  InstallThenShowResult(PageLeft::First);
+  InstallThenShowResult(Page::First);
 }
 
 void OnCustomInstallClick(int, int) {
   VX_TRACE("handler OnCustomInstallClick");
-  ShowPanel(选择目录, true);
-  ShowFirstPage(false);
+  ShowPage(Page::Folder);
 }
 
 void OnNextClick() {
@@ -73,6 +61,5 @@ void OnNextClick() {
     return;
   }
   SetInstallRoot(CopyText(root.path.c_str()));
-  ShowPanel(选择目录, false);
-  InstallThenShowResult(PageLeft::Folder);
+  InstallThenShowResult(Page::Folder);
 }
