@@ -20,6 +20,14 @@ struct Rect {
     int r = right() < o.right() ? right() : o.right(), b = bottom() < o.bottom() ? bottom() : o.bottom();
     return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{l, t, 0, 0};
   }
+  // The smallest rectangle around both; an empty one adds nothing.
+  Rect Union(const Rect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    int l = left < o.left ? left : o.left, t = top < o.top ? top : o.top;
+    int r = right() > o.right() ? right() : o.right(), b = bottom() > o.bottom() ? bottom() : o.bottom();
+    return {l, t, r - l, b - t};
+  }
 };
 
 enum class Kind { WindowEx, ButtonEx, LabelEx, PictureEx, SuperbuttonEx, ChoiceboxEx, ShapeframeEx, EditboxEx };

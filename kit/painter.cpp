@@ -109,6 +109,15 @@ void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& 
     }
 }
 
+void DrawUnscaled(Gdiplus::Graphics& g, Gdiplus::Bitmap* bitmap, int left, int top) {
+  if (!bitmap) return;
+  Gdiplus::Rect clip;
+  g.GetClipBounds(&clip);
+  Gdiplus::Rect shown(left, top, static_cast<INT>(bitmap->GetWidth()), static_cast<INT>(bitmap->GetHeight()));
+  if (!shown.Intersect(clip) || shown.IsEmptyArea()) return;
+  g.DrawImage(bitmap, shown, shown.X - left, shown.Y - top, shown.Width, shown.Height, Gdiplus::UnitPixel);
+}
+
 void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& font, const FontDescriptor& description,
                Argb colour, const Rect& box, const TextLayout& layout) {
   if (text.empty()) return;

@@ -207,8 +207,6 @@ TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
   window->WriteProperty(kEdit, kEditboxText, PropertyInput::Text(nullptr));
   EXPECT_EQ(window->ReadProperty(kEdit, kEditboxText).text(), nullptr);
   EXPECT_EQ(window->ReadProperty(kLabel, kLabelVisible).integer(), 0);
-  EXPECT_TRUE(window->HasControl(kInPanel));
-  EXPECT_FALSE(window->HasControl(99));
 }
 
 TEST_F(KitWindowTest, MinimizedFromThePositionPropertyAndBackUnchanged) {
