@@ -109,17 +109,11 @@ void KitWindow::SetPosition(WindowPosition position) {
 
 // ---- properties ----
 
-PropertyResult KitWindow::ReadProperty(int control, int number) {
-  int i = control == kWindowItself ? kTheWindow : scene_.IndexOf(control);
-  if (control != kWindowItself && i < 0) return {};
-  return ReadKitProperty(*this, i, number);
-}
+PropertyResult KitWindow::ReadProperty(int control, int number) { return ReadKitProperty(*this, control, number); }
 
 // Writes change state only; what they show waits for the redraw pass.
 void KitWindow::WriteProperty(int control, int number, const PropertyInput& value) {
-  int i = control == kWindowItself ? kTheWindow : scene_.IndexOf(control);
-  if (control != kWindowItself && i < 0) return;
-  if (WriteKitProperty(*this, i, number, value)) RequestPass();
+  if (WriteKitProperty(*this, control, number, value)) RequestPass();
 }
 
 void KitWindow::SetPicture(const ByteBlock* block) {

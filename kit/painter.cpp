@@ -166,11 +166,11 @@ void PaintPanel(Gdiplus::Graphics& g, const Rect& box, const Skin& skin) {
   path.CloseFigure();
   Gdiplus::SmoothingMode old = g.GetSmoothingMode();
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  Gdiplus::Color top = ToColor(skin.colours[kSkinBody]);
-  Gdiplus::Color bottom(static_cast<BYTE>(skin.colours[kSkinBody] >> 24), 0x50, 0x50, 0x50);
+  Gdiplus::Color top = ToColor(skin.panel.body);
+  Gdiplus::Color bottom(static_cast<BYTE>(skin.panel.body >> 24), 0x50, 0x50, 0x50);
   Gdiplus::LinearGradientBrush body(r, top, bottom, Gdiplus::LinearGradientModeVertical);
   g.FillPath(&body, &path);
-  Gdiplus::Pen rim(ToColor(skin.colours[kSkinRim]), 1.0f);
+  Gdiplus::Pen rim(ToColor(skin.panel.rim), 1.0f);
   g.DrawPath(&rim, &path);
   g.SetSmoothingMode(old);
 }

@@ -37,8 +37,8 @@ int StartAndFail() {
   if (!std::strcmp(g_case, "create-fails")) LoadStartWindow(kDescribedWindow);
   if (!std::strcmp(g_case, "index-above")) ArrayEntry(BackgroundPictures, 4);
   if (!std::strcmp(g_case, "index-below")) ArrayEntry(BackgroundPictures, 0);
-  if (!std::strcmp(g_case, "property-undescribed")) WriteControlProperty({kUndescribedWindow, 1}, kButtonVisible, 0);
-  if (!std::strcmp(g_case, "property-not-loaded")) ReadControlProperty({kDescribedWindow, 1}, kButtonVisible);
+  if (!std::strcmp(g_case, "property-undescribed")) WriteControlProperty({kUndescribedWindow, 1}, kit::kButtonVisible, 0);
+  if (!std::strcmp(g_case, "property-not-loaded")) ReadControlProperty({kDescribedWindow, 1}, kit::kButtonVisible);
   if (!std::strcmp(g_case, "end")) EndProgram(0);
   VX_TRACE("no failure for case '%s'", g_case);
   return 0;

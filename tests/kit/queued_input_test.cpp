@@ -24,7 +24,7 @@ const std::vector<uint8_t> kFiles[] = {SolidBmp(0xFF0000, 30), SolidBmp(0x00FF00
 const Picture kPictures[] = {{kFiles[0].data(), kFiles[0].data() + kFiles[0].size()},
                              {kFiles[1].data(), kFiles[1].data() + kFiles[1].size()},
                              {kFiles[2].data(), kFiles[2].data() + kFiles[2].size()}};
-const Skin kTitleSkin{L"title", {&kPictures[0], &kPictures[1], &kPictures[2], nullptr}, nullptr, {}, {}};
+const Skin kTitleSkin{{&kPictures[0], &kPictures[1], &kPictures[2], nullptr}, nullptr, {}, {}};
 
 LoadedWindow* g_window = nullptr;
 int g_starts = 0, g_labelReleases = 0, g_titleClicks = 0, g_finishClicks = 0;
