@@ -40,7 +40,8 @@ struct PaintedControl {
 
 class ControlPainter {
  public:
-  explicit ControlPainter(size_t controlCount) : stretched_(controlCount) {}
+  // `texts`: every text the controls show, for choosing a stand-in face.
+  explicit ControlPainter(size_t controlCount, std::wstring texts = {}) : fonts_(std::move(texts)), stretched_(controlCount) {}
   void Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control);
   FontCache& fonts() { return fonts_; }
 

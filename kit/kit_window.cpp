@@ -12,6 +12,16 @@ namespace {
 
 constexpr wchar_t kClassName[] = L"VantorixKitWindow";
 
+std::wstring Caption(const ControlDescription& control) {
+  return control.caption ? WideFromText(control.caption) : std::wstring();
+}
+
+std::wstring AllCaptions(const WindowDescription& description) {
+  std::wstring all;
+  for (size_t i = 0; i < description.controlCount; ++i) all += Caption(description.controls[i]);
+  return all;
+}
+
 }  // namespace
 
 // ---- creation, show and position ----
@@ -20,13 +30,12 @@ KitWindow::KitWindow(const WindowDescription& description)
     : description_(description),
       scene_(description),
       mouse_(scene_),
-      painter_(description.controlCount),
+      painter_(description.controlCount, AllCaptions(description)),
       edits_(description.controlCount),
       drawn_(description.controlCount),
       position_(description.position) {
   for (size_t i = 0; i < description.controlCount; ++i) {
-    const char* caption = description.controls[i].caption;
-    captions_.push_back(caption ? WideFromText(caption) : std::wstring());
+    captions_.push_back(Caption(description.controls[i]));
     if (description.controls[i].kind == Kind::EditboxEx) edits_[i].text().Set(captions_[i]);
   }
 }
