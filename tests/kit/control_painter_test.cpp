@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/control_painter.h"
+#include "tests/kit/kit_test_support.h"
 #include "tests/kit/solid_bmp.h"
 
 namespace kit {
@@ -28,8 +29,7 @@ const Skin kFourStates{{&kPictures[0], &kPictures[1], &kPictures[2], &kPictures[
 const Skin kNormalOnly{{&kPictures[0], nullptr, nullptr, nullptr}, nullptr, {kNoMargins, kNoMargins}, {}};
 
 uint32_t PaintedCentre(Kind kind, const Skin& skin, ControlLook look) {
-  const TextLayout layout{Align::Near, Align::Near, false};
-  const ControlDescription c{1, kind, 0, {0, 0, kSide, kSide}, true, nullptr, nullptr, 0, layout, &skin, kNoExtras, kUnbound};
+  const ControlDescription c = Row(1, kind, {0, 0, kSide, kSide}).Skinned(&skin);
   Gdiplus::Bitmap canvas(kSide, kSide, PixelFormat32bppPARGB);
   {
     Gdiplus::Graphics g(&canvas);
@@ -81,9 +81,7 @@ TEST(ControlPainter, PaintsThePictureOfEachState) {
 TEST(ControlPainter, PanelBodyComesFromTheBodyColour) {
   ASSERT_TRUE(StartGdiplus());
   const Skin panel{{}, nullptr, {{5, 5, 5, 5}, {3, 3, 3, 3}}, {Opaque(0x20C020), Opaque(0xFF00FF)}};
-  const TextLayout layout{Align::Near, Align::Near, false};
-  const ControlDescription c{1, Kind::ShapeframeEx, 0, {0, 0, 60, 60}, true, nullptr, nullptr, 0, layout, &panel,
-                             kNoExtras, kUnbound};
+  const ControlDescription c = Row(1, Kind::ShapeframeEx, {0, 0, 60, 60}).Skinned(&panel);
   Gdiplus::Bitmap canvas(60, 60, PixelFormat32bppPARGB);
   {
     Gdiplus::Graphics g(&canvas);

@@ -9,15 +9,15 @@
 #include "tests/driver/input.h"
 #include "tests/driver/paths.h"
 #include "tests/driver/screen.h"
+#include "tests/driver/top_windows.h"
 #include "tests/driver/wait.h"
+#include "tests/kit/kit_test_support.h"
 #include "tests/kit/solid_bmp.h"
 
 namespace kit {
 namespace {
 
 enum Id { kSkin = 1, kStart, kLabel, kTitle, kPanel, kFinish };
-constexpr FontDescriptor kFont{nullptr, 12, 0, 254, 4, 0, 0};
-constexpr TextLayout kLeft{Align::Near, Align::Centre, false};
 
 // The title button's skin: red as it is, green hovered, blue pressed.
 const std::vector<uint8_t> kFiles[] = {SolidBmp(0xFF0000, 30), SolidBmp(0x00FF00, 30), SolidBmp(0x0000FF, 30)};
@@ -44,27 +44,15 @@ void OnStart(int, int) {
 }
 
 const ControlDescription kRows[] = {
-    {kSkin, Kind::WindowEx, 0, {0, 0, 300, 200}, true, nullptr, nullptr, 0, kLeft, nullptr, kNoExtras, kUnbound},
-    {kStart, Kind::ButtonEx, 0, {10, 10, 80, 30}, true, "start", &kFont, Opaque(0xFFFFFF), kLeft, nullptr, kNoExtras,
-     OnRelease(OnStart)},
-    {kLabel, Kind::LabelEx, 0, {10, 70, 80, 20}, true, "label", &kFont, Opaque(0xFFFFFF), kLeft, nullptr, kNoExtras,
-     OnRelease([](int, int) { ++g_labelReleases; })},
-    {kTitle, Kind::SuperbuttonEx, 0, {240, 10, 30, 30}, true, nullptr, nullptr, 0, kLeft, &kTitleSkin, kNoExtras,
-     OnClick([] { ++g_titleClicks; })},
-    {kPanel, Kind::ShapeframeEx, 0, {5, 50, 200, 100}, false, nullptr, nullptr, 0, kLeft, nullptr, kNoExtras,
-     kUnbound},
-    {kFinish, Kind::ButtonEx, kPanel, {5, 15, 80, 30}, true, "finish", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
-     kNoExtras, OnClick([] { ++g_finishClicks; })},
+    Row(kSkin, Kind::WindowEx, {0, 0, 300, 200}),
+    Row(kStart, Kind::ButtonEx, {10, 10, 80, 30}).Caption("start").On(OnRelease(OnStart)),
+    Row(kLabel, Kind::LabelEx, {10, 70, 80, 20}).Caption("label").On(OnRelease([](int, int) { ++g_labelReleases; })),
+    Row(kTitle, Kind::SuperbuttonEx, {240, 10, 30, 30}).Skinned(&kTitleSkin).On(OnClick([] { ++g_titleClicks; })),
+    Row(kPanel, Kind::ShapeframeEx, {5, 50, 200, 100}).Hidden(),
+    Row(kFinish, Kind::ButtonEx, {5, 15, 80, 30}).In(kPanel).Caption("finish").On(OnClick([] { ++g_finishClicks; })),
 };
-const WindowDescription kDescription{L"Vx queued input test", 300, 200, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
-
-bool PumpUntil(bool (*condition)()) {
-  return driver::WaitUntil([condition] {
-    MSG msg;
-    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&msg);
-    return condition();
-  });
-}
+const WindowDescription kDescription{
+    L"Vx queued input test", 300, 200, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 
 class QueuedInput : public ::testing::Test {
  protected:
@@ -105,22 +93,19 @@ TEST_F(QueuedInput, MeetsOnlyControlsThatBothPagesShow) {
 // background: the release counts for nothing, yet the button is let go.
 TEST_F(QueuedInput, ADroppedReleaseLetsGoOfWhatItsPressHeld) {
   HWND hwnd = window->Handle();
-  RECT r;
-  ::GetWindowRect(hwnd, &r);
-  static POINT title;
-  title = {r.left + 255, r.top + 25};
-  static auto titleShows = [](driver::Color colour) {
+  POINT title = driver::ToScreen(hwnd, 255, 25);
+  auto titleShows = [&](driver::Color colour) {
     driver::Color c = driver::CaptureScreenRect({title.x, title.y, title.x + 1, title.y + 1}).Pixel(0, 0);
     return driver::ColorNear(c, colour, 8);
   };
   driver::MoveMouse(hwnd, 255, 25);
-  ASSERT_TRUE(PumpUntil([] { return titleShows({0, 255, 0}); }));  // hovered
+  ASSERT_TRUE(PumpUntil([&] { return titleShows({0, 255, 0}); }));  // hovered
   ClickStart([] {
     Post(WM_LBUTTONDOWN, 250, 20);
     Post(WM_LBUTTONUP, 150, 180);
   });
   // Hovered again, not pressed, once every message was handled.
-  EXPECT_TRUE(PumpUntil([] {
+  EXPECT_TRUE(PumpUntil([&] {
     MSG msg;
     return g_starts == 1 && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE) && titleShows({0, 255, 0});
   })) << driver::Utf8FromWide(driver::SaveForPerson(driver::CaptureWindow(hwnd), L"kit_dropped_release"));
