@@ -1,7 +1,9 @@
 // The cost of one keystroke in the installer's edit box with 10 characters
 // in it against 1,000, taken in turns in one run: a character typed, then a
 // backspace, so the length stays put. Each keystroke is handled as the window
-// handles it, redraw included.
+// handles it, with the redraw pass that draws and presents its frame. Beside
+// it, presenting an unchanged frame alone: the least a frame of a layered
+// window costs.
 #include <windows.h>
 
 #include <algorithm>
@@ -10,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "kit/kit_window.h"
+#include "kit/kit_window_internal.h"
 #include "ui/controls.h"
 #include "ui/pages.h"
 #include "ui/window_description.h"
@@ -40,7 +42,7 @@ void Send(HWND window, UINT message, WPARAM wp, LPARAM lp) {
 
 // Puts `length` characters into the edit box and the caret at their end;
 // milliseconds per keystroke over `keystrokes` of them.
-double MsPerKeystroke(LoadedWindow& window, size_t length, int keystrokes) {
+double MsPerKeystroke(kit::KitWindow& window, size_t length, int keystrokes) {
   std::string text(length, 'a');
   window.WriteProperty(编辑框EX1, kEditboxText, PropertyInput::Text(text.c_str()));
   HWND hwnd = window.Handle();
@@ -51,9 +53,17 @@ double MsPerKeystroke(LoadedWindow& window, size_t length, int keystrokes) {
   Stopwatch watch;
   for (int i = 0; i < keystrokes / 2; ++i) {
     Send(hwnd, WM_CHAR, L'x', 0);
+    window.RunPass();
     Send(hwnd, WM_KEYDOWN, VK_BACK, 0);
+    window.RunPass();
   }
   return watch.Ms() / (keystrokes / 2 * 2);
+}
+
+double MsPerPresent(kit::KitWindow& window, int presents) {
+  Stopwatch watch;
+  for (int i = 0; i < presents; ++i) window.Present(window.WholeWindow());
+  return watch.Ms() / presents;
 }
 
 double Median(std::vector<double> v) {
@@ -65,7 +75,8 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
   int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
-  std::unique_ptr<LoadedWindow> window = kit::CreateKitWindow(kInstallerWindowDescription);
+  std::unique_ptr<LoadedWindow> created = kit::CreateKitWindow(kInstallerWindowDescription);
+  auto* window = static_cast<kit::KitWindow*>(created.get());
   if (!window) {
     std::printf("the window could not be created\n");
     return 1;
@@ -77,15 +88,18 @@ int main(int argc, char** argv) {
   constexpr int kKeystrokes = 40;
   MsPerKeystroke(*window, 10, kKeystrokes);  // warm: fonts and pictures
   MsPerKeystroke(*window, 1000, kKeystrokes);
-  std::vector<double> shortText, longText;
+  std::vector<double> shortText, longText, present;
   for (int i = 0; i < rounds; ++i) {
     shortText.push_back(MsPerKeystroke(*window, 10, kKeystrokes));
     longText.push_back(MsPerKeystroke(*window, 1000, kKeystrokes));
+    present.push_back(MsPerPresent(*window, kKeystrokes));
   }
-  double shortMs = Median(shortText), longMs = Median(longText);
+  double shortMs = Median(shortText), longMs = Median(longText), presentMs = Median(present);
   std::printf("one keystroke in the edit box, median of %d rounds of %d keystrokes each:\n", rounds, kKeystrokes);
   std::printf("  at    10 characters  %8.3f ms\n", shortMs);
   std::printf("  at 1,000 characters  %8.3f ms\n", longMs);
   std::printf("  ratio                %8.2f (aim: 2.00 or less)\n", longMs / shortMs);
+  std::printf("presenting the unchanged frame alone  %8.3f ms\n", presentMs);
+  std::printf("keystroke frame / present alone  %.2f\n", longMs / presentMs);
   return 0;
 }

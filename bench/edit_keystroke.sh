@@ -1,13 +1,8 @@
 #!/usr/bin/env bash
-# Edit box benchmark: one keystroke with 1,000 characters in the box against
-# one with 10, taken in turns in one run under Wine. Prints both medians and
-# their ratio.
+# Edit box benchmark: one keystroke's frame with 1,000 characters in the box
+# against one with 10, and against presenting an unchanged frame alone, taken
+# in turns in one run under Wine. Prints the medians and their ratios.
 #   bash bench/edit_keystroke.sh [rounds]
-# shellcheck source=scripts/common.sh
-source "$(dirname "$0")/../scripts/common.sh"
-
-vx_build "$VX_TEST_ARCH" edit_keystroke_benchmark
-trap vx_cleanup EXIT
-vx_start_xvfb
-vx_wine_prefix
+# shellcheck source=bench/bench_setup.sh
+source "$(dirname "$0")/bench_setup.sh" edit_keystroke_benchmark
 "$WINELOADER" "$BUILD_DIR/$VX_TEST_ARCH/bench/edit_keystroke_benchmark.exe" "${1:-9}"

@@ -3,11 +3,6 @@
 # shown, against a program that only opens a 571x375 window, side by side in
 # one run under Wine. Prints both medians and their ratio.
 #   bash bench/window_startup.sh [rounds]
-# shellcheck source=scripts/common.sh
-source "$(dirname "$0")/../scripts/common.sh"
-
-vx_build "$VX_TEST_ARCH" window_startup_benchmark
-trap vx_cleanup EXIT
-vx_start_xvfb
-vx_wine_prefix
+# shellcheck source=bench/bench_setup.sh
+source "$(dirname "$0")/bench_setup.sh" window_startup_benchmark
 "$WINELOADER" "$BUILD_DIR/$VX_TEST_ARCH/bench/window_startup_benchmark.exe" "${1:-9}"

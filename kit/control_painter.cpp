@@ -19,10 +19,20 @@ int StatePicture(Kind kind, const ControlLook& look) {
 }
 
 // A skin without a picture for the state shows its normal one.
-Gdiplus::Bitmap* ControlPainter::SkinPicture(const Skin* skin, int state) {
+Gdiplus::Bitmap* ControlPainter::StatePictureOf(const Skin* skin, int state) {
   if (!skin) return nullptr;
   Gdiplus::Bitmap* picture = pictures_.Get(skin->pictures[state]);
   return picture ? picture : pictures_.Get(skin->pictures[kPictureNormal]);
+}
+
+Gdiplus::Bitmap* ControlPainter::StretchedSkin(Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
+  if (!picture || box.empty()) return nullptr;
+  std::unique_ptr<Gdiplus::Bitmap>& layer = skins_[{picture, box.width, box.height, m.left, m.top, m.right, m.bottom}];
+  if (!layer)
+    layer = PaintedLayer(box.width, box.height, [&](Gdiplus::Graphics& g) {
+      PaintStretched(g, picture, {0, 0, box.width, box.height}, m);
+    });
+  return layer.get();
 }
 
 void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control) {
@@ -33,23 +43,23 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
   const Margins& margins = skin ? skin->margins[0] : plain;
   const TextFont* font = c.font ? &fonts_.Get(*c.font) : nullptr;
   const TextLayout centred{Align::Centre, Align::Centre, false};
-  Gdiplus::Bitmap* state = SkinPicture(skin, StatePicture(c.kind, control.look));
+  Gdiplus::Bitmap* state = StatePictureOf(skin, StatePicture(c.kind, control.look));
 
   switch (c.kind) {
     case Kind::WindowEx:
-      if (control.background) g.DrawImage(control.background, box.left, box.top, box.width, box.height);
+      DrawUnscaled(g, control.background, box.left, box.top);
       break;
     case Kind::PictureEx: {
       const Picture* own = c.extras.picture ? c.extras.picture : skin ? skin->pictures[kPictureNormal] : nullptr;
       Gdiplus::Bitmap* picture = pictures_.Get(own);
       std::unique_ptr<Gdiplus::Bitmap>& stretched = stretched_[index];
       if (picture && !stretched) stretched = StretchPicture(*picture, box.width, box.height);
-      if (stretched) g.DrawImage(stretched.get(), box.left, box.top, box.width, box.height);
+      DrawUnscaled(g, stretched.get(), box.left, box.top);
       break;
     }
     case Kind::ButtonEx:
     case Kind::SuperbuttonEx:
-      PaintStretched(g, state, box, margins);
+      DrawUnscaled(g, StretchedSkin(state, box, margins), box.left, box.top);
       if (font) PaintText(g, control.caption, *font, *c.font, c.textColour, box, centred);
       break;
     case Kind::LabelEx: {
@@ -70,12 +80,18 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
       if (font) PaintText(g, control.caption, *font, *c.font, c.textColour, text, c.layout);
       break;
     }
-    case Kind::ShapeframeEx:
-      if (skin) PaintPanel(g, box, *skin);
+    case Kind::ShapeframeEx: {
+      std::unique_ptr<Gdiplus::Bitmap>& panel = stretched_[index];
+      if (skin && !panel)
+        panel = PaintedLayer(box.width, box.height, [&](Gdiplus::Graphics& lg) {
+          PaintPanel(lg, {0, 0, box.width, box.height}, *skin);
+        });
+      DrawUnscaled(g, panel.get(), box.left, box.top);
       break;
+    }
     case Kind::EditboxEx:
-      PaintStretched(g, state, box, margins);
-      if (skin) PaintStretched(g, pictures_.Get(skin->frame), box, margins);
+      DrawUnscaled(g, StretchedSkin(state, box, margins), box.left, box.top);
+      if (skin) DrawUnscaled(g, StretchedSkin(pictures_.Get(skin->frame), box, margins), box.left, box.top);
       if (font && control.edit) {
         control.edit->Layout(g, font->font.get(), box.width);
         control.edit->Paint(g, font->font.get(), c.textColour, box, control.showCaret);

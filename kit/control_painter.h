@@ -1,8 +1,10 @@
 #pragma once
 // Paints one control from its description and its look: the skin picture for
 // its state, its caption, and for the edit box its line.
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "kit/description.h"
@@ -38,16 +40,21 @@ struct PaintedControl {
 
 class ControlPainter {
  public:
-  explicit ControlPainter(size_t controlCount) : stretched_(controlCount) {}
+  // `texts`: every text the controls show, for choosing a stand-in face.
+  explicit ControlPainter(size_t controlCount, std::wstring texts = {}) : fonts_(std::move(texts)), stretched_(controlCount) {}
   void Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control);
   FontCache& fonts() { return fonts_; }
 
  private:
-  Gdiplus::Bitmap* SkinPicture(const Skin* skin, int state);
+  Gdiplus::Bitmap* StatePictureOf(const Skin* skin, int state);
+  // A skin picture stretched to a box by its margins, made once per size.
+  Gdiplus::Bitmap* StretchedSkin(Gdiplus::Bitmap* picture, const Rect& box, const Margins& margins);
 
   PictureCache pictures_;
   FontCache fonts_;
-  std::vector<std::unique_ptr<Gdiplus::Bitmap>> stretched_;  // picture boxes at their size, by index
+  // Picture boxes at their size, and panels as drawn, by index.
+  std::vector<std::unique_ptr<Gdiplus::Bitmap>> stretched_;
+  std::map<std::tuple<Gdiplus::Bitmap*, int, int, int, int, int, int>, std::unique_ptr<Gdiplus::Bitmap>> skins_;
 };
 
 }  // namespace kit

@@ -20,6 +20,14 @@ struct Rect {
     int r = right() < o.right() ? right() : o.right(), b = bottom() < o.bottom() ? bottom() : o.bottom();
     return r > l && b > t ? Rect{l, t, r - l, b - t} : Rect{l, t, 0, 0};
   }
+  // The smallest rectangle around both; an empty one adds nothing.
+  Rect Union(const Rect& o) const {
+    if (o.empty()) return *this;
+    if (empty()) return o;
+    int l = left < o.left ? left : o.left, t = top < o.top ? top : o.top;
+    int r = right() > o.right() ? right() : o.right(), b = bottom() > o.bottom() ? bottom() : o.bottom();
+    return {l, t, r - l, b - t};
+  }
 };
 
 enum class Kind { WindowEx, ButtonEx, LabelEx, PictureEx, SuperbuttonEx, ChoiceboxEx, ShapeframeEx, EditboxEx };
@@ -73,16 +81,17 @@ struct Margins {
 enum SkinPicture { kPictureNormal, kPictureHover, kPicturePressed, kPictureFocused = kPicturePressed };
 enum SwitchPicture { kSwitchOff, kSwitchOffHover, kSwitchOn, kSwitchOnHover };
 
-// The six colours a skin carries, in the order the skin stores them. A
-// picture-less panel is drawn from the body and the rim.
-enum SkinColour { kSkinFace, kSkinFaceSoft, kSkinRim, kSkinClear, kSkinBody, kSkinBodyLight, kSkinColourCount };
+// What a picture-less panel is drawn from.
+struct PanelColours {
+  Argb body;
+  Argb rim;
+};
 
 struct Skin {
-  const wchar_t* name;
   const Picture* pictures[4];
   const Picture* frame;  // drawn over the edit box
   Margins margins[2];
-  Argb colours[kSkinColourCount];
+  PanelColours panel;
 };
 
 // Handlers: a click handler takes nothing, a release handler two values.
@@ -106,7 +115,7 @@ constexpr Extras kNoExtras{false, 0, 0, nullptr};
 struct ControlDescription {
   int id;
   Kind kind;
-  int parent;  // 0: the window; else a panel created earlier
+  int parent;  // kWindowItself, or a panel created earlier
   Rect place;  // relative to the parent
   bool visible;
   const char* caption;  // code page 936; null: none

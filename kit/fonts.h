@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "kit/gdiplus.h"
 #include "kit/description.h"
@@ -12,8 +13,8 @@ namespace kit {
 
 // The face a descriptor's face resolves to on this system. Null or "微软雅黑"
 // take the first of "微软雅黑", "宋体", "黑体" that exists, then any installed
-// face that has Chinese glyphs.
-std::wstring ResolveFace(const wchar_t* face);
+// face that has a glyph for every character of `texts` (a window's captions).
+std::wstring ResolveFace(const wchar_t* face, const std::wstring& texts = {});
 
 // A descriptor's font on this system. A stand-in face has no bold of its own,
 // and the bold that GDI+ makes up widens every character by a few pixels, so
@@ -29,9 +30,12 @@ struct TextFont {
 
 class FontCache {
  public:
+  // `texts`: what the fonts are to show, for choosing a stand-in face.
+  explicit FontCache(std::wstring texts = {}) : texts_(std::move(texts)) {}
   const TextFont& Get(const FontDescriptor& description);
 
  private:
+  std::wstring texts_;
   std::map<const FontDescriptor*, TextFont> fonts_;
 };
 

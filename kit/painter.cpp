@@ -109,6 +109,15 @@ void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& 
     }
 }
 
+void DrawUnscaled(Gdiplus::Graphics& g, Gdiplus::Bitmap* bitmap, int left, int top) {
+  if (!bitmap) return;
+  Gdiplus::Rect clip;
+  g.GetClipBounds(&clip);
+  Gdiplus::Rect shown(left, top, static_cast<INT>(bitmap->GetWidth()), static_cast<INT>(bitmap->GetHeight()));
+  if (!shown.Intersect(clip) || shown.IsEmptyArea()) return;
+  g.DrawImage(bitmap, shown, shown.X - left, shown.Y - top, shown.Width, shown.Height, Gdiplus::UnitPixel);
+}
+
 void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& font, const FontDescriptor& description,
                Argb colour, const Rect& box, const TextLayout& layout) {
   if (text.empty()) return;
@@ -157,11 +166,11 @@ void PaintPanel(Gdiplus::Graphics& g, const Rect& box, const Skin& skin) {
   path.CloseFigure();
   Gdiplus::SmoothingMode old = g.GetSmoothingMode();
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  Gdiplus::Color top = ToColor(skin.colours[kSkinBody]);
-  Gdiplus::Color bottom(static_cast<BYTE>(skin.colours[kSkinBody] >> 24), 0x50, 0x50, 0x50);
+  Gdiplus::Color top = ToColor(skin.panel.body);
+  Gdiplus::Color bottom(static_cast<BYTE>(skin.panel.body >> 24), 0x50, 0x50, 0x50);
   Gdiplus::LinearGradientBrush body(r, top, bottom, Gdiplus::LinearGradientModeVertical);
   g.FillPath(&body, &path);
-  Gdiplus::Pen rim(ToColor(skin.colours[kSkinRim]), 1.0f);
+  Gdiplus::Pen rim(ToColor(skin.panel.rim), 1.0f);
   g.DrawPath(&rim, &path);
   g.SetSmoothingMode(old);
 }

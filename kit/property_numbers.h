@@ -2,6 +2,8 @@
 // The kit's own property numbers: 8 plus the property's index within its kind.
 // Handlers reach them through the runtime's property calls.
 
+namespace kit {
+
 enum KitProperty : int {
   kEditboxText = 8,
   kChoiceboxTicked = 10,
@@ -10,3 +12,5 @@ enum KitProperty : int {
   kButtonVisible = 12,
   kLabelVisible = 15,
 };
+
+}  // namespace kit

@@ -8,10 +8,8 @@
 namespace kit {
 namespace {
 
-PropertyResult ReadPosition(PropertyHost& host, int) {
-  return PropertyResult::Integer(static_cast<int32_t>(host.position()));
-}
-void WritePosition(PropertyHost& host, int, const PropertyInput& value) {
+PropertyResult ReadPosition(PropertyHost& host) { return PropertyResult::Integer(static_cast<int32_t>(host.position())); }
+void WritePosition(PropertyHost& host, const PropertyInput& value) {
   host.SetPosition(static_cast<WindowPosition>(std::clamp(value.integer, 0, 3)));
 }
 
@@ -39,43 +37,65 @@ PropertyResult ReadPicture(PropertyHost& host, int) {
 }
 void WritePicture(PropertyHost& host, int, const PropertyInput& value) { host.SetPicture(value.block); }
 
-struct Row {
-  int owner;  // a Kind, or kTheWindow
+struct WindowRow {
+  int number;
+  PropertyResult (*read)(PropertyHost&);
+  void (*write)(PropertyHost&, const PropertyInput&);
+};
+const WindowRow kWindowRows[] = {
+    {kWindowPositionProperty, ReadPosition, WritePosition},
+};
+
+struct ControlRow {
+  Kind kind;
   int number;
   PropertyResult (*read)(PropertyHost&, int index);
   void (*write)(PropertyHost&, int index, const PropertyInput&);
 };
-constexpr int Of(Kind kind) { return static_cast<int>(kind); }
-
-const Row kRows[] = {
-    {kTheWindow, kWindowPositionProperty, ReadPosition, WritePosition},
-    {Of(Kind::ShapeframeEx), kShapeframeVisible, ReadVisible, WriteVisible},
-    {Of(Kind::ButtonEx), kButtonVisible, ReadVisible, WriteVisible},
-    {Of(Kind::LabelEx), kLabelVisible, ReadVisible, WriteVisible},
-    {Of(Kind::ChoiceboxEx), kChoiceboxTicked, ReadTicked, WriteTicked},
-    {Of(Kind::EditboxEx), kEditboxText, ReadText, WriteText},
-    {Of(Kind::WindowEx), kWindowExPicture, ReadPicture, WritePicture},
+const ControlRow kControlRows[] = {
+    {Kind::ShapeframeEx, kShapeframeVisible, ReadVisible, WriteVisible},
+    {Kind::ButtonEx, kButtonVisible, ReadVisible, WriteVisible},
+    {Kind::LabelEx, kLabelVisible, ReadVisible, WriteVisible},
+    {Kind::ChoiceboxEx, kChoiceboxTicked, ReadTicked, WriteTicked},
+    {Kind::EditboxEx, kEditboxText, ReadText, WriteText},
+    {Kind::WindowEx, kWindowExPicture, ReadPicture, WritePicture},
 };
 
-const Row* Find(PropertyHost& host, int index, int number) {
-  int owner = index == kTheWindow ? kTheWindow : Of(host.scene().kind(index));
-  for (const Row& row : kRows)
-    if (row.owner == owner && row.number == number) return &row;
+const WindowRow* FindWindowRow(int number) {
+  for (const WindowRow& row : kWindowRows)
+    if (row.number == number) return &row;
+  return nullptr;
+}
+
+const ControlRow* FindControlRow(PropertyHost& host, int index, int number) {
+  if (index < 0) return nullptr;
+  for (const ControlRow& row : kControlRows)
+    if (row.kind == host.scene().kind(index) && row.number == number) return &row;
   return nullptr;
 }
 
 }  // namespace
 
-PropertyResult ReadKitProperty(PropertyHost& host, int index, int number) {
-  const Row* row = Find(host, index, number);
+PropertyResult ReadKitProperty(PropertyHost& host, int control, int number) {
+  if (control == kWindowItself) {
+    const WindowRow* row = FindWindowRow(number);
+    return row ? row->read(host) : PropertyResult{};
+  }
+  int index = host.scene().IndexOf(control);
+  const ControlRow* row = FindControlRow(host, index, number);
   return row ? row->read(host, index) : PropertyResult{};
 }
 
-bool WriteKitProperty(PropertyHost& host, int index, int number, const PropertyInput& value) {
-  const Row* row = Find(host, index, number);
+bool WriteKitProperty(PropertyHost& host, int control, int number, const PropertyInput& value) {
+  if (control == kWindowItself) {
+    if (const WindowRow* row = FindWindowRow(number)) row->write(host, value);
+    return false;
+  }
+  int index = host.scene().IndexOf(control);
+  const ControlRow* row = FindControlRow(host, index, number);
   if (!row) return false;
   row->write(host, index, value);
-  return index != kTheWindow;
+  return true;
 }
 
 }  // namespace kit

@@ -20,12 +20,12 @@ class PropertyHost {
   ~PropertyHost() = default;
 };
 
-constexpr int kTheWindow = -1;  // the index that stands for the window itself
-
-// A property that the control's kind does not have reads as the integer 0.
-PropertyResult ReadKitProperty(PropertyHost& host, int index, int number);
+// `control` is a control's identity or kWindowItself. A property that the
+// window or the control's kind does not have, or a control the window does
+// not have, reads as the integer 0.
+PropertyResult ReadKitProperty(PropertyHost& host, int control, int number);
 // True when a control's state changed and waits for the redraw pass; a
-// property the kind does not have is left alone.
-bool WriteKitProperty(PropertyHost& host, int index, int number, const PropertyInput& value);
+// property the window or the kind does not have is left alone.
+bool WriteKitProperty(PropertyHost& host, int control, int number, const PropertyInput& value);
 
 }  // namespace kit

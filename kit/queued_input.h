@@ -1,30 +1,45 @@
 #pragma once
-// Input queued while a handler changed the page. A press or release made
-// before that handler returned waited in the queue and was aimed at the page
-// that was left. It must reach neither that page (a double click would
-// install twice) nor what the new page has in its place (the finish button
-// lies where the custom-install label was): it counts only on a control that
-// both pages show, such as a title button. Input made after the handler
-// returned counts as usual.
+// Input that waited in the queue while a handler changed which controls show.
+// A press or release made before that handler returned was aimed at the
+// controls shown then. It must reach neither those that stopped showing nor
+// what now shows in their place: it counts only on a control shown both
+// before and after. Input made after the handler returned counts as usual.
+//
+//   event                                              verdict
+//   handlers return with visibility writes waiting     change noted: the tick, what showed before
+//   press or release made after the noted change       counts
+//   press or release made at or before it, on a        counts
+//     control shown before and now
+//   ... on anything else (the background included)     dropped
+//   release after a dropped press                      dropped
+//   dropped release after a press that counted         ends the hold: no event, the
+//                                                      capture is let go, nothing shows pressed
 #include <windows.h>
 
 #include <vector>
 
 namespace kit {
 
+enum class Verdict { Counts, Dropped, EndsHold };
+
 class QueuedInputRule {
  public:
-  // A handler that changed the page returned at `tick` (GetTickCount);
-  // `shownBefore` holds, by control index, what the page it left showed.
-  void NotePageChange(DWORD tick, std::vector<bool> shownBefore);
-  // Whether a press or release made at `messageTime` (GetMessageTime) counts
-  // on `hit`, the control under it on the page shown now (-1: the background).
-  bool Admits(DWORD messageTime, int hit) const;
+  // Handlers returned at `tick` (GetTickCount). When they left visibility
+  // writes waiting, `shownBefore` (by control index, what showed until then)
+  // is noted.
+  void AfterHandlers(DWORD tick, bool changesWaiting, std::vector<bool> shownBefore);
+  // A press or release made at `messageTime` (GetMessageTime) on `hit`, the
+  // control under it as shown now (-1: the background).
+  Verdict Press(DWORD messageTime, int hit);
+  Verdict Release(DWORD messageTime, int hit);
 
  private:
+  bool Admits(DWORD messageTime, int hit) const;
+
   bool noted_ = false;
   DWORD changedAt_ = 0;
   std::vector<bool> shownBefore_;
+  bool pressDropped_ = false;
 };
 
 }  // namespace kit

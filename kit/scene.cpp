@@ -25,7 +25,7 @@ Rect Scene::Bounds(int index) const {
   return n.description->place.Offset(p.left, p.top);
 }
 
-Rect Scene::Visible(int index) const {
+Rect Scene::VisibleBounds(int index) const {
   Rect r = Bounds(index);
   for (int p = nodes_[index].parent; p >= 0; p = nodes_[p].parent) r = r.Intersect(Bounds(p));
   return r;
@@ -40,7 +40,7 @@ bool Scene::Shown(int index) const {
 int Scene::HitTest(int x, int y) const {
   for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
     if (kind(i) == Kind::WindowEx || !Shown(i)) continue;
-    if (Visible(i).Contains(x, y)) return i;
+    if (VisibleBounds(i).Contains(x, y)) return i;
   }
   return -1;
 }

@@ -26,7 +26,7 @@ class Scene {
   Kind kind(int index) const { return nodes_[index].description->kind; }
 
   Rect Bounds(int index) const;  // in window coordinates
-  Rect Visible(int index) const;  // Bounds clipped by every enclosing panel
+  Rect VisibleBounds(int index) const;  // Bounds clipped by every enclosing panel
   bool Shown(int index) const;   // own flag and every enclosing panel's
   // The topmost shown control under the point, by creation order; -1 is the
   // bare background (the window-skin control catches nothing of its own).

@@ -11,7 +11,6 @@ class LoadedWindow {
  public:
   virtual ~LoadedWindow() = default;
   virtual HWND Handle() const = 0;
-  virtual bool HasControl(int control) const = 0;
   virtual PropertyResult ReadProperty(int control, int number) = 0;
   virtual void WriteProperty(int control, int number, const PropertyInput& value) = 0;
   // Raised once, after all controls exist and before the first show.

@@ -4,6 +4,13 @@
 #include "kit/property_numbers.h"
 #include "runtime/properties.h"
 
+using kit::kButtonVisible;
+using kit::kChoiceboxTicked;
+using kit::kEditboxText;
+using kit::kLabelVisible;
+using kit::kShapeframeVisible;
+using kit::kWindowExPicture;
+
 constexpr int kInstallerWindow = 1;
 
 enum InstallerControl : int {

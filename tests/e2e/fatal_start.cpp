@@ -20,8 +20,8 @@ constexpr int kDescribedWindow = 1;
 constexpr int kUndescribedWindow = 2;
 const char* g_case = "";
 
-// The one described window is too large for a drawing surface (8 GB), so a
-// call of the system fails while it is created.
+// The one described window is too large for a drawing surface (8 GB): the
+// surface refuses it, before allocating anything, while the window is created.
 const kit::WindowDescription kTooLarge{L"too large", 46341, 46341, WindowPosition::Normal, nullptr, 0, nullptr};
 std::unique_ptr<LoadedWindow> CreateTooLarge() { return kit::CreateKitWindow(kTooLarge); }
 const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge, nullptr}};
@@ -37,8 +37,8 @@ int StartAndFail() {
   if (!std::strcmp(g_case, "create-fails")) LoadStartWindow(kDescribedWindow);
   if (!std::strcmp(g_case, "index-above")) ArrayEntry(BackgroundPictures, 4);
   if (!std::strcmp(g_case, "index-below")) ArrayEntry(BackgroundPictures, 0);
-  if (!std::strcmp(g_case, "property-undescribed")) WriteControlProperty({kUndescribedWindow, 1}, kButtonVisible, 0);
-  if (!std::strcmp(g_case, "property-not-loaded")) ReadControlProperty({kDescribedWindow, 1}, kButtonVisible);
+  if (!std::strcmp(g_case, "property-undescribed")) WriteControlProperty({kUndescribedWindow, 1}, kit::kButtonVisible, 0);
+  if (!std::strcmp(g_case, "property-not-loaded")) ReadControlProperty({kDescribedWindow, 1}, kit::kButtonVisible);
   if (!std::strcmp(g_case, "end")) EndProgram(0);
   VX_TRACE("no failure for case '%s'", g_case);
   return 0;

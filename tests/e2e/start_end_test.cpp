@@ -91,7 +91,7 @@ struct FatalCase {
   const wchar_t* argument;
   int code;
   const wchar_t* text;
-  const char* failedCall;  // the system call that the trace names, if one failed
+  const char* failedCall;  // the checked call that the trace names, if one failed
 };
 
 void PrintTo(const FatalCase& c, std::ostream* os) { *os << c.name; }
@@ -100,7 +100,7 @@ constexpr wchar_t kLoadFailed[] = L"运行时出错!\r\n\r\n错误信息：载�
 
 const FatalCase kFatalCases[] = {
     {"StartWindowNotDescribed", L"no-such-window", 0, kLoadFailed, nullptr},
-    {"StartWindowNotCreated", L"create-fails", 0, kLoadFailed, "CreateDIBSection"},
+    {"StartWindowNotCreated", L"create-fails", 0, kLoadFailed, "AddressableSurface"},
     {"IndexAboveCount", L"index-above", 1,
      L"运行时出错!\r\n\r\n错误代码：1\r\n\r\n错误信息：数组成员引用下标超出定义范围\r\n", nullptr},
     {"IndexBelowOne", L"index-below", 4,
@@ -152,9 +152,12 @@ TEST_P(FatalError, ShowsTheStopBoxDropsTheEndRoutinesAndExitsWithMinusOne) {
     // "failed <call> at <folder>/<file>:<line>: error <code>", before the error box.
     std::vector<std::string> lines = trace.Lines();
     auto failed = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
-      return line.rfind(std::string("failed ::") + c.failedCall + "(", 0) == 0;
+      return line.rfind(std::string("failed ") + c.failedCall + "(", 0) == 0;
     });
     ASSERT_NE(failed, lines.end()) << trace.Text();
+    // Nothing was tried after it: the first refusal stops the window.
+    auto isFailure = [](const std::string& line) { return line.rfind("failed ", 0) == 0; };
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), isFailure), 1) << trace.Text();
     EXPECT_NE(failed->find(" at kit/"), std::string::npos) << *failed;
     EXPECT_NE(failed->find(": error "), std::string::npos) << *failed;
     EXPECT_LT(failed - lines.begin(), std::find(lines.begin(), lines.end(), "fatal 0") - lines.begin()) << trace.Text();

@@ -7,15 +7,12 @@
 
 #include "kit/mouse_behaviour.h"
 #include "kit/scene.h"
+#include "tests/kit/kit_test_support.h"
 
 namespace kit {
 namespace {
 
 enum Id { kSkin = 1, kButtonA, kButtonB, kLabel, kCheck, kPicture, kEdit, kPanel, kInPanel };
-constexpr TextLayout kAny{Align::Near, Align::Near, false};
-ControlDescription Row(int id, Kind kind, Rect place, bool visible = true, int parent = 0) {
-  return {id, kind, parent, place, visible, nullptr, nullptr, 0, kAny, nullptr, kNoExtras, kUnbound};
-}
 // Side by side on a 400 by 100 window; the panel holds one button.
 const ControlDescription kRows[] = {
     Row(kSkin, Kind::WindowEx, {0, 0, 400, 100}),
@@ -26,7 +23,7 @@ const ControlDescription kRows[] = {
     Row(kPicture, Kind::PictureEx, {200, 0, 40, 20}),
     Row(kEdit, Kind::EditboxEx, {250, 0, 40, 20}),
     Row(kPanel, Kind::ShapeframeEx, {300, 0, 100, 100}),
-    Row(kInPanel, Kind::ButtonEx, {10, 10, 20, 20}, true, kPanel),
+    Row(kInPanel, Kind::ButtonEx, {10, 10, 20, 20}).In(kPanel),
 };
 const WindowDescription kWindow{L"test", 400, 100, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/control_painter.h"
+#include "tests/kit/kit_test_support.h"
 #include "tests/kit/solid_bmp.h"
 
 namespace kit {
@@ -22,14 +23,13 @@ const Picture kPictures[] = {{kFiles[0].data(), kFiles[0].data() + kFiles[0].siz
                              {kFiles[2].data(), kFiles[2].data() + kFiles[2].size()},
                              {kFiles[3].data(), kFiles[3].data() + kFiles[3].size()}};
 constexpr Margins kNoMargins{0, 0, 0, 0};
-const Skin kFourStates{L"four", {&kPictures[0], &kPictures[1], &kPictures[2], &kPictures[3]}, nullptr,
-                       {kNoMargins, kNoMargins}, {}};
+const Skin kFourStates{{&kPictures[0], &kPictures[1], &kPictures[2], &kPictures[3]}, nullptr, {kNoMargins, kNoMargins},
+                       {}};
 // Only a normal picture: every state falls back to it.
-const Skin kNormalOnly{L"normal", {&kPictures[0], nullptr, nullptr, nullptr}, nullptr, {kNoMargins, kNoMargins}, {}};
+const Skin kNormalOnly{{&kPictures[0], nullptr, nullptr, nullptr}, nullptr, {kNoMargins, kNoMargins}, {}};
 
 uint32_t PaintedCentre(Kind kind, const Skin& skin, ControlLook look) {
-  const TextLayout layout{Align::Near, Align::Near, false};
-  const ControlDescription c{1, kind, 0, {0, 0, kSide, kSide}, true, nullptr, nullptr, 0, layout, &skin, kNoExtras, kUnbound};
+  const ControlDescription c = Row(1, kind, {0, 0, kSide, kSide}).Skinned(&skin);
   Gdiplus::Bitmap canvas(kSide, kSide, PixelFormat32bppPARGB);
   {
     Gdiplus::Graphics g(&canvas);
@@ -77,15 +77,11 @@ TEST(ControlPainter, PaintsThePictureOfEachState) {
   EXPECT_EQ(PaintedCentre(Kind::ChoiceboxEx, kNormalOnly, {true, false, false, true}), kRed);
 }
 
-// A picture-less panel: its body colour shows at the top, whatever the other slots hold.
-TEST(ControlPainter, PanelBodyComesFromTheBodySlot) {
+// A picture-less panel: its body colour shows at the top, not its rim's.
+TEST(ControlPainter, PanelBodyComesFromTheBodyColour) {
   ASSERT_TRUE(StartGdiplus());
-  Skin panel{L"panel", {}, nullptr, {{5, 5, 5, 5}, {3, 3, 3, 3}}, {}};
-  for (Argb& colour : panel.colours) colour = Opaque(0xFF00FF);
-  panel.colours[kSkinBody] = Opaque(0x20C020);
-  const TextLayout layout{Align::Near, Align::Near, false};
-  const ControlDescription c{1, Kind::ShapeframeEx, 0, {0, 0, 60, 60}, true, nullptr, nullptr, 0, layout, &panel,
-                             kNoExtras, kUnbound};
+  const Skin panel{{}, nullptr, {{5, 5, 5, 5}, {3, 3, 3, 3}}, {Opaque(0x20C020), Opaque(0xFF00FF)}};
+  const ControlDescription c = Row(1, Kind::ShapeframeEx, {0, 0, 60, 60}).Skinned(&panel);
   Gdiplus::Bitmap canvas(60, 60, PixelFormat32bppPARGB);
   {
     Gdiplus::Graphics g(&canvas);

@@ -1,5 +1,6 @@
-// The queued-input rule on its own: input made before the handler that
-// changed the page returned counts only on controls that both pages show.
+// The queued-input rule on its own, row by row as its table reads: input made
+// before the handlers that changed the page returned counts only on controls
+// that both pages show, and a dropped release still ends the hold.
 #include <gtest/gtest.h>
 
 #include "kit/queued_input.h"
@@ -35,19 +36,47 @@ TEST(QueuedInputRule, AdmitsQueuedInputOnlyOnControlsBothPagesShow) {
   };
   for (const Case& c : cases) {
     QueuedInputRule rule;
-    rule.NotePageChange(c.changedAt, kShownBefore);
-    EXPECT_EQ(rule.Admits(c.madeAt, c.hit), c.admitted) << c.name;
+    rule.AfterHandlers(c.changedAt, true, kShownBefore);
+    EXPECT_EQ(rule.Press(c.madeAt, c.hit), c.admitted ? Verdict::Counts : Verdict::Dropped) << c.name;
   }
 }
 
-TEST(QueuedInputRule, NothingNotedAdmitsEverythingAndTheLatestChangeCounts) {
+TEST(QueuedInputRule, OnlyHandlersThatLeaveChangesWaitingAreNotedAndTheLatestCounts) {
   QueuedInputRule rule;
-  EXPECT_TRUE(rule.Admits(0, kBackground));
-  EXPECT_TRUE(rule.Admits(5, 2));
-  rule.NotePageChange(1000, kShownBefore);
-  rule.NotePageChange(2000, {false, false, true, false});
-  EXPECT_TRUE(rule.Admits(1999, 2));
-  EXPECT_FALSE(rule.Admits(1999, 0));
+  EXPECT_EQ(rule.Press(0, kBackground), Verdict::Counts);
+  EXPECT_EQ(rule.Press(5, 2), Verdict::Counts);
+  rule.AfterHandlers(1000, false, {false, false, false, false});  // nothing changed
+  EXPECT_EQ(rule.Press(999, 2), Verdict::Counts);
+  rule.AfterHandlers(1000, true, kShownBefore);
+  rule.AfterHandlers(2000, true, {false, false, true, false});
+  EXPECT_EQ(rule.Press(1999, 2), Verdict::Counts);
+  EXPECT_EQ(rule.Press(1999, 0), Verdict::Dropped);
+}
+
+// A press and its release, both queued behind the change at 1000.
+struct Click {
+  const char* name;
+  int pressedOn, releasedOn;
+  Verdict release;
+};
+
+TEST(QueuedInputRule, AReleaseFollowsItsPressAndADroppedOneEndsTheHold) {
+  const Click clicks[] = {
+      {"both on a control of both pages", 0, 0, Verdict::Counts},
+      {"pressed on the new page, released on both", 2, 0, Verdict::Dropped},
+      {"pressed on both, released on the background", 0, kBackground, Verdict::EndsHold},
+      {"pressed on both, released on the new page", 0, 2, Verdict::EndsHold},
+      {"both dropped", 2, kBackground, Verdict::Dropped},
+  };
+  for (const Click& c : clicks) {
+    QueuedInputRule rule;
+    rule.AfterHandlers(1000, true, kShownBefore);
+    rule.Press(999, c.pressedOn);
+    EXPECT_EQ(rule.Release(999, c.releasedOn), c.release) << c.name;
+    // The next click, made after the change, counts whatever came before.
+    EXPECT_EQ(rule.Press(1001, kBackground), Verdict::Counts) << c.name;
+    EXPECT_EQ(rule.Release(1001, kBackground), Verdict::Counts) << c.name;
+  }
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <functional>
 
 #include "kit/clipboard.h"
 #include "kit/kit_window.h"
@@ -13,46 +12,27 @@
 #include "runtime/text.h"
 #include "tests/driver/input.h"
 #include "tests/driver/wait.h"
+#include "tests/kit/kit_test_support.h"
 
 namespace kit {
 namespace {
 
 enum Id { kSkin = 1, kEdit, kCheck, kPanel, kInPanel, kLabel };
-constexpr FontDescriptor kFont{nullptr, 12, 0, 254, 4, 0, 0};
-constexpr TextLayout kLeft{Align::Near, Align::Centre, false};
 int g_checkClicks = 0;
 int g_panelButtonClicks = 0;
 int g_labelReleases = 0;
 
 const ControlDescription kRows[] = {
-    {kSkin, Kind::WindowEx, 0, {0, 0, 300, 200}, true, nullptr, nullptr, 0, kLeft, nullptr, kNoExtras, kUnbound},
-    {kEdit, Kind::EditboxEx, 0, {20, 20, 200, 24}, true, "C:", &kFont, Opaque(0xFFFFFF), kLeft, nullptr, kNoExtras,
-     kUnbound},
-    {kCheck, Kind::ChoiceboxEx, 0, {20, 60, 120, 25}, true, " box", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
-     {true, 0, 0, nullptr}, OnClick([] { ++g_checkClicks; })},
+    Row(kSkin, Kind::WindowEx, {0, 0, 300, 200}),
+    Row(kEdit, Kind::EditboxEx, {20, 20, 200, 24}).Caption("C:"),
+    Row(kCheck, Kind::ChoiceboxEx, {20, 60, 120, 25}).Caption(" box").Ticked().On(OnClick([] { ++g_checkClicks; })),
     // Under the hidden panel's button.
-    {kLabel, Kind::LabelEx, 0, {20, 100, 100, 20}, true, "label", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
-     kNoExtras, OnRelease([](int, int) { ++g_labelReleases; })},
-    {kPanel, Kind::ShapeframeEx, 0, {10, 90, 140, 60}, false, nullptr, nullptr, 0, kLeft, nullptr, kNoExtras,
-     kUnbound},
-    {kInPanel, Kind::ButtonEx, kPanel, {5, 5, 60, 30}, true, "ok", &kFont, Opaque(0xFFFFFF), kLeft, nullptr,
-     kNoExtras, OnClick([] { ++g_panelButtonClicks; })},
+    Row(kLabel, Kind::LabelEx, {20, 100, 100, 20}).Caption("label").On(OnRelease([](int, int) { ++g_labelReleases; })),
+    Row(kPanel, Kind::ShapeframeEx, {10, 90, 140, 60}).Hidden(),
+    Row(kInPanel, Kind::ButtonEx, {5, 5, 60, 30}).In(kPanel).Caption("ok").On(OnClick([] { ++g_panelButtonClicks; })),
 };
-const WindowDescription kDescription{L"Vx kit window test", 300, 200, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
-
-void Pump() {
-  MSG msg;
-  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    ::TranslateMessage(&msg);
-    ::DispatchMessageW(&msg);
-  }
-}
-bool PumpUntil(const std::function<bool()>& condition) {
-  return driver::WaitUntil([&] {
-    Pump();
-    return condition();
-  });
-}
+const WindowDescription kDescription{
+    L"Vx kit window test", 300, 200, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
 
 // Counts every message that reaches a window procedure of this thread.
 int g_messages = 0;
@@ -174,28 +154,29 @@ TEST_F(KitWindowTest, VisibilityWritesReachTheMouseAtThePass) {
 
 TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
   char text[] = "D:\\安装";
-  ByteBlock* picture = MakeBlock("not a picture", 13);
-  HHOOK sent = ::SetWindowsHookExW(WH_CALLWNDPROC, CountSent, nullptr, ::GetCurrentThreadId());
-  HHOOK fetched = ::SetWindowsHookExW(WH_GETMESSAGE, CountSent, nullptr, ::GetCurrentThreadId());
+  Owned<ByteBlock> picture(MakeBlock("not a picture", 13));
+  UniqueHook sent(::SetWindowsHookExW(WH_CALLWNDPROC, CountSent, nullptr, ::GetCurrentThreadId()));
+  UniqueHook fetched(::SetWindowsHookExW(WH_GETMESSAGE, CountSent, nullptr, ::GetCurrentThreadId()));
+  ASSERT_TRUE(sent && fetched);
   g_messages = 0;
   window->WriteProperty(kEdit, kEditboxText, PropertyInput::Text(text));
-  window->WriteProperty(kSkin, kWindowExPicture, PropertyInput::Block(picture));
+  window->WriteProperty(kSkin, kWindowExPicture, PropertyInput::Block(picture.get()));
   window->WriteProperty(kPanel, kShapeframeVisible, PropertyInput::Integer(1));
   window->WriteProperty(kLabel, kLabelVisible, PropertyInput::Integer(0));
   window->WriteProperty(kInPanel, kButtonVisible, PropertyInput::Integer(0));
   window->WriteProperty(kCheck, kChoiceboxTicked, PropertyInput::Integer(0));
   window->WriteProperty(kWindowItself, kWindowPositionProperty, PropertyInput::Integer(9));
   int during = g_messages;
-  ::UnhookWindowsHookEx(sent);
-  ::UnhookWindowsHookEx(fetched);
+  sent.reset();
+  fetched.reset();
   EXPECT_EQ(during, 0);
 
   text[0] = 'E';
   EXPECT_EQ(EditText(), "D:\\安装");
   Owned<ByteBlock> read = window->ReadProperty(kSkin, kWindowExPicture).TakeBlock();
   ASSERT_TRUE(read);
-  EXPECT_NE(read.get(), picture);
-  FreeBlock(picture);
+  EXPECT_NE(read.get(), picture.get());
+  picture.reset();
   EXPECT_EQ(read->length, 13u);
   EXPECT_EQ(std::memcmp(read->Bytes(), "not a picture", 13), 0);
   // A value written while the window is hidden is kept, clamped to 0..3.
@@ -207,8 +188,6 @@ TEST_F(KitWindowTest, WritesCopyAndProcessNoMessages) {
   window->WriteProperty(kEdit, kEditboxText, PropertyInput::Text(nullptr));
   EXPECT_EQ(window->ReadProperty(kEdit, kEditboxText).text(), nullptr);
   EXPECT_EQ(window->ReadProperty(kLabel, kLabelVisible).integer(), 0);
-  EXPECT_TRUE(window->HasControl(kInPanel));
-  EXPECT_FALSE(window->HasControl(99));
 }
 
 TEST_F(KitWindowTest, MinimizedFromThePositionPropertyAndBackUnchanged) {

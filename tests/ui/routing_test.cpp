@@ -88,7 +88,7 @@ TEST(Routing, PanelsClipTheirChildren) {
   };
   for (const Clip& c : clips) {
     int i = scene.IndexOf(c.id);
-    Rect b = scene.Bounds(i), v = scene.Visible(i);
+    Rect b = scene.Bounds(i), v = scene.VisibleBounds(i);
     EXPECT_EQ((std::vector<int>{b.left, b.top, b.width, b.height}),
               (std::vector<int>{c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height}))
         << c.id;

@@ -26,42 +26,26 @@ VX_PICTURE(logo)
 
 using kit::WithAlpha;
 constexpr kit::Margins kMargins[2] = {{5, 5, 5, 5}, {3, 3, 3, 3}};
-#define VX_DEFAULT_COLOURS                                                                             \
-  {WithAlpha(255, 0xFFFFFF), WithAlpha(180, 0xC0C0C0), WithAlpha(170, 0xFFFFFF), WithAlpha(0, 0x000000), \
-   WithAlpha(180, 0x808080), WithAlpha(150, 0xECECEC)}
-#define VX_NO_COLOURS {0, 0, 0, 0, 0, 0}
+// A picture-less panel's body and rim.
+constexpr kit::PanelColours kDefaultPanel{WithAlpha(180, 0x808080), WithAlpha(170, 0xFFFFFF)};
+constexpr kit::PanelColours kNoPanel{0, 0};
+
 }  // namespace
 
-const kit::Skin kBlueButtonSkin{L"默认颜色按钮.ex",
-                                {&button_normal, &button_hover, &button_pressed, nullptr},
-                                nullptr,
-                                {kMargins[0], kMargins[1]},
-                                VX_DEFAULT_COLOURS};
-const kit::Skin kFolderButtonSkin{L"默认颜色按钮.ex",
-                                  {&folder_normal, &folder_hover, &folder_pressed, nullptr},
-                                  nullptr,
-                                  {kMargins[0], kMargins[1]},
-                                  VX_DEFAULT_COLOURS};
-const kit::Skin kSwitchSkin{L"半透明选择框",
-                            {&switch_off_normal, &switch_off_hover, &switch_on_normal, &switch_on_hover},
+const kit::Skin kBlueButtonSkin{
+    {&button_normal, &button_hover, &button_pressed, nullptr}, nullptr, {kMargins[0], kMargins[1]}, kDefaultPanel};
+const kit::Skin kFolderButtonSkin{
+    {&folder_normal, &folder_hover, &folder_pressed, nullptr}, nullptr, {kMargins[0], kMargins[1]}, kDefaultPanel};
+const kit::Skin kSwitchSkin{{&switch_off_normal, &switch_off_hover, &switch_on_normal, &switch_on_hover},
                             nullptr,
                             {{0, 0, 0, 0}, {0, 0, 0, 0}},
-                            VX_NO_COLOURS};
-const kit::Skin kEditFieldSkin{L"编辑框",
-                               {&edit_normal, &edit_hover, &edit_focused, nullptr},
+                            kNoPanel};
+const kit::Skin kEditFieldSkin{{&edit_normal, &edit_hover, &edit_focused, nullptr},
                                &edit_frame,
                                {kMargins[0], kMargins[1]},
-                               {WithAlpha(255, 0xFFFFFF), WithAlpha(180, 0xFFFFFF), WithAlpha(170, 0x808080),
-                                WithAlpha(0, 0x000000), WithAlpha(200, 0x808080), WithAlpha(200, 0xFFFFFF)}};
-const kit::Skin kDarkSquareSkin{
-    L"默认颜色超级按钮", {&superbutton, nullptr, nullptr, nullptr}, nullptr, {{0, 0, 0, 0}, {0, 0, 0, 0}}, VX_NO_COLOURS};
-const kit::Skin kBlackStripSkin{L"默认颜色图片框",
-                                {&frame, nullptr, nullptr, nullptr},
-                                nullptr,
-                                {kMargins[0], kMargins[1]},
-                                VX_DEFAULT_COLOURS};
-const kit::Skin kPanelSkin{
-    L"默认颜色外形框", {nullptr, nullptr, nullptr, nullptr}, nullptr, {kMargins[0], kMargins[1]}, VX_DEFAULT_COLOURS};
-const kit::Skin kEmptyPanelSkin{
-    L"默认颜色外形框", {nullptr, nullptr, nullptr, nullptr}, nullptr, {{0, 0, 0, 0}, {0, 0, 0, 0}}, VX_NO_COLOURS};
+                               {WithAlpha(200, 0x808080), WithAlpha(170, 0x808080)}};
+const kit::Skin kDarkSquareSkin{{&superbutton, nullptr, nullptr, nullptr}, nullptr, {{0, 0, 0, 0}, {0, 0, 0, 0}}, kNoPanel};
+const kit::Skin kBlackStripSkin{{&frame, nullptr, nullptr, nullptr}, nullptr, {kMargins[0], kMargins[1]}, kDefaultPanel};
+const kit::Skin kPanelSkin{{nullptr, nullptr, nullptr, nullptr}, nullptr, {kMargins[0], kMargins[1]}, kDefaultPanel};
+const kit::Skin kEmptyPanelSkin{{nullptr, nullptr, nullptr, nullptr}, nullptr, {{0, 0, 0, 0}, {0, 0, 0, 0}}, kNoPanel};
 const kit::Picture kLogoPicture = logo;

@@ -1,0 +1,124 @@
+// Frames drawn over only what changed: after every kind of change, what the
+// screen shows of the window equals the frame drawn whole into a bitmap.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "kit/kit_window_internal.h"
+#include "kit/property_numbers.h"
+#include "tests/driver/paths.h"
+#include "tests/driver/screen.h"
+#include "tests/kit/kit_test_support.h"
+#include "tests/kit/solid_bmp.h"
+
+namespace kit {
+namespace {
+
+enum Id { kSkin = 1, kButton, kCheck, kEdit, kLabel, kPanel, kInPanel };
+constexpr int kWidth = 200, kHeight = 120;
+
+const std::vector<uint8_t> kFiles[] = {SolidBmp(0xC03030, 8), SolidBmp(0x30C030, 8), SolidBmp(0x3030C0, 8),
+                                       SolidBmp(0xC0C030, 8)};
+const Picture kPictures[] = {{kFiles[0].data(), kFiles[0].data() + kFiles[0].size()},
+                             {kFiles[1].data(), kFiles[1].data() + kFiles[1].size()},
+                             {kFiles[2].data(), kFiles[2].data() + kFiles[2].size()},
+                             {kFiles[3].data(), kFiles[3].data() + kFiles[3].size()}};
+// A picture for every state, and a panel's colours.
+const Skin kStates{{&kPictures[0], &kPictures[1], &kPictures[2], &kPictures[3]},
+                   nullptr,
+                   {{2, 2, 2, 2}, {0, 0, 0, 0}},
+                   {WithAlpha(180, 0x808080), WithAlpha(170, 0xFFFFFF)}};
+ControlDescription LinkLabel() {
+  ControlDescription row = Row(kLabel, Kind::LabelEx, {10, 90, 60, 20}).Caption("link");
+  row.extras.hover = Opaque(0xFF0000);
+  row.extras.pressed = Opaque(0x00FF00);
+  return row;
+}
+const ControlDescription kRows[] = {
+    Row(kSkin, Kind::WindowEx, {0, 0, kWidth, kHeight}),
+    Row(kButton, Kind::ButtonEx, {10, 10, 60, 30}).Caption("ok").Skinned(&kStates),
+    Row(kCheck, Kind::ChoiceboxEx, {80, 10, 60, 25}).Caption(" tick").Skinned(&kStates),
+    Row(kEdit, Kind::EditboxEx, {10, 50, 120, 24}).Caption("ab").Skinned(&kStates),
+    LinkLabel(),
+    Row(kPanel, Kind::ShapeframeEx, {140, 40, 55, 70}).Skinned(&kStates).Hidden(),
+    Row(kInPanel, Kind::ButtonEx, {5, 30, 40, 30}).In(kPanel).Caption("in").Skinned(&kStates),
+};
+const WindowDescription kDescription{
+    L"Vx kit frame test", kWidth, kHeight, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
+
+void Send(HWND window, UINT message, WPARAM wp, int x, int y) {
+  auto procedure = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(window, GWLP_WNDPROC));
+  ::CallWindowProcW(procedure, window, message, wp, MAKELPARAM(x, y));
+}
+
+// Pixels where the screen differs from the frame drawn whole now.
+int PixelsOffTheWholeFrame(KitWindow& window) {
+  Gdiplus::Bitmap whole(kWidth, kHeight, PixelFormat32bppPARGB);
+  {
+    Gdiplus::Graphics g(&whole);
+    window.DrawFrame(g);
+  }
+  driver::Image shown = driver::CaptureWindow(window.Handle());
+  if (shown.Width() != kWidth || shown.Height() != kHeight) return kWidth * kHeight;
+  int off = 0;
+  for (int y = 0; y < kHeight; ++y)
+    for (int x = 0; x < kWidth; ++x) {
+      Gdiplus::Color c;
+      whole.GetPixel(x, y, &c);
+      off += !driver::ColorNear(shown.Pixel(x, y), {c.GetR(), c.GetG(), c.GetB()}, 2);
+    }
+  return off;
+}
+
+TEST(KitFrames, WhatChangedIsDrawnAndNothingElseIsStale) {
+  std::unique_ptr<LoadedWindow> created = CreateKitWindow(kDescription);
+  ASSERT_NE(created, nullptr);
+  auto& window = static_cast<KitWindow&>(*created);
+  HWND hwnd = window.Handle();
+  window.Show();
+  struct Step {
+    const char* name;
+    void (*act)(KitWindow&, HWND);
+  };
+  const Step steps[] = {
+      {"shown", [](KitWindow&, HWND) {}},
+      {"button hovered", [](KitWindow&, HWND h) { Send(h, WM_MOUSEMOVE, 0, 40, 25); }},
+      {"button pressed", [](KitWindow&, HWND h) { Send(h, WM_LBUTTONDOWN, MK_LBUTTON, 40, 25); }},
+      {"released over the label",
+       [](KitWindow&, HWND h) {
+         Send(h, WM_MOUSEMOVE, MK_LBUTTON, 30, 100);
+         Send(h, WM_LBUTTONUP, 0, 30, 100);
+       }},
+      {"typed into the edit box",
+       [](KitWindow&, HWND h) {
+         Send(h, WM_LBUTTONDOWN, MK_LBUTTON, 120, 62);
+         Send(h, WM_LBUTTONUP, 0, 120, 62);
+         for (wchar_t c : std::wstring(L"xyz")) Send(h, WM_CHAR, c, 0, 0);
+         Send(h, WM_KEYDOWN, VK_LEFT, 0, 0);
+       }},
+      {"panel shown, check box ticked",
+       [](KitWindow& w, HWND) {
+         w.WriteProperty(kPanel, kShapeframeVisible, PropertyInput::Integer(1));
+         w.WriteProperty(kCheck, kChoiceboxTicked, PropertyInput::Integer(1));
+       }},
+      {"button in the panel hovered", [](KitWindow&, HWND h) { Send(h, WM_MOUSEMOVE, 0, 160, 85); }},
+      {"panel hidden, text written",
+       [](KitWindow& w, HWND) {
+         w.WriteProperty(kPanel, kShapeframeVisible, PropertyInput::Integer(0));
+         w.WriteProperty(kEdit, kEditboxText, PropertyInput::Text("a longer line than the box can hold"));
+       }},
+      {"pointer gone", [](KitWindow&, HWND h) { Send(h, WM_MOUSELEAVE, 0, 0, 0); }},
+  };
+  for (const Step& step : steps) {
+    step.act(window, hwnd);
+    window.RunPass();
+    // Messages are handled meanwhile, as the program's loop would.
+    EXPECT_TRUE(PumpUntil([&] { return PixelsOffTheWholeFrame(window) == 0; }))
+        << step.name << ": " << PixelsOffTheWholeFrame(window) << " pixels off; "
+        << driver::Utf8FromWide(driver::SaveForPerson(driver::CaptureWindow(hwnd), L"kit_frame"));
+  }
+}
+
+}  // namespace
+}  // namespace kit

@@ -1,0 +1,77 @@
+#pragma once
+// What the kit tests share: control rows written with only what a test sets,
+// message pumping for the windows they make on their own thread, and an
+// owner for the message hooks they set.
+#include <windows.h>
+
+#include <functional>
+
+#include "kit/description.h"
+#include "runtime/handle.h"
+#include "tests/driver/wait.h"
+
+namespace kit {
+
+constexpr FontDescriptor kTestFont{nullptr, 12, 0, 254, 4, 0, 0};
+
+// A shown control of the window with nothing else: no caption, skin, extras
+// or handler until a test gives them. A caption is white in the default font 1.
+class Row {
+ public:
+  Row(int id, Kind kind, Rect place)
+      : row_{id, kind, kWindowItself, place, true, nullptr, nullptr, 0, {Align::Near, Align::Centre, false},
+             nullptr, kNoExtras, kUnbound} {}
+  Row& Caption(const char* text) {
+    row_.caption = text;
+    row_.font = &kTestFont;
+    row_.textColour = Opaque(0xFFFFFF);
+    return *this;
+  }
+  Row& Skinned(const Skin* skin) {
+    row_.skin = skin;
+    return *this;
+  }
+  Row& Ticked() {
+    row_.extras.ticked = true;
+    return *this;
+  }
+  Row& In(int panel) {
+    row_.parent = panel;
+    return *this;
+  }
+  Row& Hidden() {
+    row_.visible = false;
+    return *this;
+  }
+  Row& On(Binding binding) {
+    row_.binding = binding;
+    return *this;
+  }
+  operator ControlDescription() const { return row_; }
+
+ private:
+  ControlDescription row_;
+};
+
+inline void Pump() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+// Handles this thread's messages until the condition holds; false when it
+// did not within the driver's time limit.
+inline bool PumpUntil(const std::function<bool()>& condition) {
+  return driver::WaitUntil([&] {
+    Pump();
+    return condition();
+  });
+}
+
+namespace test_detail {
+inline void Unhook(HHOOK hook) { ::UnhookWindowsHookEx(hook); }
+}  // namespace test_detail
+using UniqueHook = UniqueResource<handle_detail::NullInvalid<HHOOK, test_detail::Unhook>>;
+
+}  // namespace kit
