@@ -2,10 +2,6 @@
 # Builds the install benchmark and runs it under Wine in the build's private
 # prefix: InstallPayload against CopyFileW of the same files, ratio printed.
 #   bash bench/run_benchmark.sh [FOLDER [ROUNDS]]
-# shellcheck source=scripts/common.sh
-source "$(dirname "$0")/../scripts/common.sh"
-
-vx_build "$VX_TEST_ARCH" install_benchmark
-trap vx_cleanup EXIT
-vx_wine_prefix
+# shellcheck source=bench/bench_setup.sh
+source "$(dirname "$0")/bench_setup.sh" install_benchmark
 "$WINELOADER" "$BUILD_DIR/$VX_TEST_ARCH/bench/install_benchmark.exe" "$@"

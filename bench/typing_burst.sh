@@ -30,7 +30,7 @@ shown_length() { awk -v p="frame edit $kEdit " 'index($0, p) == 1 { n = $4 + 0 }
 
 VANTORIX_TRACE_FILE="Z:${trace//\//\\}" "$WINELOADER" "$exe" >/dev/null 2>&1 &
 installer=$!
-window="$(timeout 60 xdotool search --sync --onlyvisible --name Vantorix | head -n1)"
+window="$(timeout 60 xdotool search --sync --onlyvisible --name "$VX_WINDOW_TITLE" | head -n1)"
 eval "$(xdotool getwindowgeometry --shell "$window")"
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 

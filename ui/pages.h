@@ -9,7 +9,7 @@ enum class Page { First, Folder, Complete };
 struct PageControl {
   Page page;
   InstallerControl control;
-  KitProperty visible;  // the control's visible flag, by its kind
+  kit::KitProperty visible;  // the control's visible flag, by its kind
 };
 
 // A page is shown by writing every row: its own controls shown, the others hidden.
