@@ -1,5 +1,5 @@
 // GDI+ for the kit. Sections: pixels and the stretching filter; decoding; the
-// session, with the pictures of the first frame made at start; the kit's calls.
+// session; the kit's calls.
 #include "kit/gdiplus.h"
 
 #include <shlwapi.h>
@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <map>
-#include <utility>
 #include <vector>
 
 #include "runtime/check.h"
@@ -45,13 +43,6 @@ class LockedPixels {
   Gdiplus::Bitmap& bitmap_;
   Gdiplus::BitmapData data_{};
   bool locked_ = false;
-};
-
-// A decoded picture, with the stretched copies of it made ahead.
-class DecodedPicture : public Gdiplus::Bitmap {
- public:
-  DecodedPicture(int width, int height) : Gdiplus::Bitmap(width, height, PixelFormat32bppPARGB) {}
-  std::multimap<std::pair<int, int>, std::unique_ptr<Gdiplus::Bitmap>> stretchedAhead;
 };
 
 // How each output pixel of one axis is made from the input's. Shrinking, it
@@ -136,7 +127,7 @@ ComPtr<IStream> MemoryStream(const void* bytes, size_t size) {
   return stream;
 }
 
-std::unique_ptr<DecodedPicture> DecodeNow(const void* bytes, size_t size) {
+std::unique_ptr<Gdiplus::Bitmap> DecodeNow(const void* bytes, size_t size) {
   ComPtr<IStream> stream = MemoryStream(bytes, size);
   if (!stream) return nullptr;
   // The decoder reads from the stream for as long as it lives: copy the pixels
@@ -144,8 +135,8 @@ std::unique_ptr<DecodedPicture> DecodeNow(const void* bytes, size_t size) {
   Gdiplus::Bitmap decoded(stream.get());
   if (decoded.GetLastStatus() != Gdiplus::Ok) return nullptr;
   int width = static_cast<int>(decoded.GetWidth()), height = static_cast<int>(decoded.GetHeight());
-  auto copy = std::make_unique<DecodedPicture>(width, height);
-  if (copy->GetLastStatus() != Gdiplus::Ok) return nullptr;
+  auto copy = NewCanvas(width, height);
+  if (!copy) return nullptr;
   LockedPixels from(decoded, Gdiplus::ImageLockModeRead), to(*copy, Gdiplus::ImageLockModeWrite);
   if (!from || !to) return nullptr;
   for (int y = 0; y < height; ++y) std::memcpy(to.Row(y), from.Row(y), width * sizeof(uint32_t));
@@ -156,15 +147,6 @@ std::unique_ptr<DecodedPicture> DecodeNow(const void* bytes, size_t size) {
 
 ULONG_PTR g_token = 0;
 
-// What the window's first frame needs, made once at start and handed over
-// once. It is made on the window thread: the program's one thread. (A worker
-// thread here broke the 32-bit program run under emulation: it crashed in the
-// shell's calls of the finish button.)
-struct Ahead {
-  std::map<const uint8_t*, std::unique_ptr<DecodedPicture>> decoded;
-};
-Ahead g_ahead;
-
 bool StartSession() {
   Gdiplus::GdiplusStartupInput input;
   if (VX_CHECK(Gdiplus::GdiplusStartup(&g_token, &input, nullptr) == Gdiplus::Ok)) return true;
@@ -173,35 +155,11 @@ bool StartSession() {
 }
 
 void ShutdownGdiplus() {
-  g_ahead.decoded.clear();  // GDI+ objects go before GDI+
   if (g_token) Gdiplus::GdiplusShutdown(g_token);
   g_token = 0;
 }
 
-// What was made ahead, handed over once.
-template <class Made, class Key>
-auto TakeAhead(Made& made, const Key& key) {
-  auto found = made.find(key);
-  if (found == made.end()) return typename Made::mapped_type();
-  auto taken = std::move(found->second);
-  made.erase(found);
-  return taken;
-}
-
 }  // namespace
-
-void StartAhead(const std::vector<WantedPicture>& wanted, void (*alsoAhead)()) {
-  if (g_token || !StartGdiplus()) return;
-  for (const WantedPicture& w : wanted) {
-    auto& decoded = g_ahead.decoded[w.picture->begin];
-    if (!decoded) decoded = DecodeNow(w.picture->begin, w.picture->size());
-    if (decoded && w.width > 0 && w.height > 0) {
-      decoded->stretchedAhead.emplace(std::pair<int, int>{w.width, w.height}, StretchNow(*decoded, w.width, w.height));
-    }
-  }
-  if (alsoAhead) alsoAhead();
-  VX_PHASE("worked-ahead");
-}
 
 bool StartGdiplus() {
   if (g_token) return true;
@@ -210,17 +168,9 @@ bool StartGdiplus() {
   return true;
 }
 
-std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
-  auto ahead = TakeAhead(g_ahead.decoded, static_cast<const uint8_t*>(bytes));
-  if (ahead) return ahead;
-  return DecodeNow(bytes, size);
-}
+std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) { return DecodeNow(bytes, size); }
 
 std::unique_ptr<Gdiplus::Bitmap> StretchPicture(Gdiplus::Bitmap& picture, int width, int height) {
-  if (auto* decoded = dynamic_cast<DecodedPicture*>(&picture)) {
-    auto ahead = TakeAhead(decoded->stretchedAhead, std::pair<int, int>{width, height});
-    if (ahead) return ahead;
-  }
   return StretchNow(picture, width, height);
 }
 

@@ -6,30 +6,17 @@
 #include <gdiplus.h>
 
 #include <memory>
-#include <vector>
-
-#include "kit/description.h"
 
 namespace kit {
-
-// A picture that a window shows first: as it is (width 0), or stretched.
-struct WantedPicture {
-  const Picture* picture;
-  int width, height;
-};
-// At program start: starts GDI+, decodes and stretches the pictures once, then
-// runs alsoAhead. DecodePicture and StretchPicture hand each result over.
-void StartAhead(const std::vector<WantedPicture>& wanted, void (*alsoAhead)());
 
 // Starts GDI+ once; the runtime's end sequence shuts it down after the
 // windows (and every GDI+ object they own) are gone. False when it cannot start.
 bool StartGdiplus();
 
-// A decoded PNG or JPEG as premultiplied 32-bit pixels, or null. A picture
-// decoded ahead is handed over, once.
+// A decoded PNG or JPEG as premultiplied 32-bit pixels, or null.
 std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size);
 // A copy of picture stretched to exactly width by height, each axis on its
-// own. A stretch made ahead is handed over, once.
+// own.
 std::unique_ptr<Gdiplus::Bitmap> StretchPicture(Gdiplus::Bitmap& picture, int width, int height);
 // Both at once, without a full-size copy in between; null when it cannot decode.
 std::unique_ptr<Gdiplus::Bitmap> DecodeStretched(const void* bytes, size_t size, int width, int height);
