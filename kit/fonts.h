@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "kit/gdiplus.h"
 #include "kit/description.h"
+#include "kit/gdiplus_headers.h"
 
 namespace kit {
 

@@ -3,7 +3,7 @@
 // into directly, shown with per-pixel alpha by UpdateLayeredWindow.
 #include <memory>
 
-#include "kit/gdiplus.h"
+#include "kit/gdiplus_headers.h"
 #include "runtime/handle.h"
 
 namespace kit {
