@@ -8,7 +8,7 @@
 #include "runtime/check.h"
 #include "runtime/end.h"
 #include "runtime/fatal.h"
-#include "runtime/registry_internal.h"
+#include "runtime/loaded_windows_internal.h"
 #include "runtime/trace.h"
 
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-// What the runtime knows of a window that a support library (the control kit)
-// creates from the window description, and how it finds and reaches it.
+// The loaded windows and the window templates they are made from: what the
+// runtime knows of a window that a support library (the control kit) creates
+// from the window description, and how it finds and reaches it.
 #include <windows.h>
 
 #include <memory>
