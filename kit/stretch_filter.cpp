@@ -13,17 +13,18 @@ int Mirrored(int i, int n) {
   return i < n ? i : period - 1 - i;
 }
 
-// One output pixel from the taps of o over the pixels at stride apart.
-uint32_t Filtered(const AxisFilter& f, int o, const uint32_t* pixels, ptrdiff_t stride) {
-  uint32_t sum[4] = {kWeightOne / 2, kWeightOne / 2, kWeightOne / 2, kWeightOne / 2};
-  for (int t = f.first[o]; t < f.first[o + 1]; ++t) {
-    uint32_t p = pixels[f.index[t] * stride];
-    uint32_t w = static_cast<uint32_t>(f.weight[t]);
-    for (int c = 0; c < 4; ++c) sum[c] += ((p >> (8 * c)) & 0xFF) * w;
+// Sums of the four channels, each weighed; they start at half a weight so
+// that the shift at the end rounds.
+struct Sums {
+  uint32_t c[4] = {kWeightOne / 2, kWeightOne / 2, kWeightOne / 2, kWeightOne / 2};
+  void Add(uint32_t pixel, uint32_t weight) {
+    for (int i = 0; i < 4; ++i) c[i] += ((pixel >> (8 * i)) & 0xFF) * weight;
   }
-  return (sum[0] >> kWeightShift) | (sum[1] >> kWeightShift << 8) | (sum[2] >> kWeightShift << 16) |
-         (sum[3] >> kWeightShift << 24);
-}
+  uint32_t Pixel() const {
+    return (c[0] >> kWeightShift) | (c[1] >> kWeightShift << 8) | (c[2] >> kWeightShift << 16) |
+           (c[3] >> kWeightShift << 24);
+  }
+};
 
 }  // namespace
 
@@ -55,14 +56,30 @@ AxisFilter MakeAxisFilter(int in, int out) {
 void StretchRows(const PixelRows& from, const PixelRows& to) {
   if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
   AxisFilter across = MakeAxisFilter(from.width, to.width), down = MakeAxisFilter(from.height, to.height);
-  // Across into rows of the output's width, then down each column of those.
+  // Across into rows of the output's width.
   std::vector<uint32_t> narrowed(static_cast<size_t>(to.width) * from.height);
-  for (int y = 0; y < from.height; ++y)
-    for (int x = 0; x < to.width; ++x)
-      narrowed[static_cast<size_t>(y) * to.width + x] = Filtered(across, x, from.Row(y), 1);
+  for (int y = 0; y < from.height; ++y) {
+    const uint32_t* in = from.Row(y);
+    uint32_t* out = narrowed.data() + static_cast<size_t>(y) * to.width;
+    for (int x = 0; x < to.width; ++x) {
+      Sums sums;
+      for (int t = across.first[x]; t < across.first[x + 1]; ++t)
+        sums.Add(in[across.index[t]], static_cast<uint32_t>(across.weight[t]));
+      out[x] = sums.Pixel();
+    }
+  }
+  // Then down: each output row sums whole rows of those, read in order, so
+  // that what is read stays in the cache.
+  std::vector<Sums> row(static_cast<size_t>(to.width));
   for (int y = 0; y < to.height; ++y) {
-    uint32_t* row = to.Row(y);
-    for (int x = 0; x < to.width; ++x) row[x] = Filtered(down, y, narrowed.data() + x, to.width);
+    std::fill(row.begin(), row.end(), Sums());
+    for (int t = down.first[y]; t < down.first[y + 1]; ++t) {
+      const uint32_t* in = narrowed.data() + static_cast<size_t>(down.index[t]) * to.width;
+      auto weight = static_cast<uint32_t>(down.weight[t]);
+      for (int x = 0; x < to.width; ++x) row[x].Add(in[x], weight);
+    }
+    uint32_t* out = to.Row(y);
+    for (int x = 0; x < to.width; ++x) out[x] = row[x].Pixel();
   }
 }
 
