@@ -56,11 +56,21 @@ AxisFilter MakeAxisFilter(int in, int out) {
 void StretchRows(const PixelRows& from, const PixelRows& to) {
   if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
   AxisFilter across = MakeAxisFilter(from.width, to.width), down = MakeAxisFilter(from.height, to.height);
-  // Across into rows of the output's width.
-  std::vector<uint32_t> narrowed(static_cast<size_t>(to.width) * from.height);
+  // Across into rows of the output's width. A row equal to the one above it
+  // narrows to the same row, made once: skins are often alike all the way
+  // down (the frame strips' picture is one colour).
+  std::vector<uint32_t> narrowed;
+  narrowed.reserve(static_cast<size_t>(to.width) * from.height);
+  std::vector<int> narrowedRow(from.height);  // which row of narrowed input row y gave
   for (int y = 0; y < from.height; ++y) {
     const uint32_t* in = from.Row(y);
-    uint32_t* out = narrowed.data() + static_cast<size_t>(y) * to.width;
+    if (y > 0 && std::equal(in, in + from.width, from.Row(y - 1))) {
+      narrowedRow[y] = narrowedRow[y - 1];
+      continue;
+    }
+    narrowedRow[y] = static_cast<int>(narrowed.size() / to.width);
+    narrowed.resize(narrowed.size() + to.width);
+    uint32_t* out = narrowed.data() + narrowed.size() - to.width;
     for (int x = 0; x < to.width; ++x) {
       Sums sums;
       for (int t = across.first[x]; t < across.first[x + 1]; ++t)
@@ -68,14 +78,18 @@ void StretchRows(const PixelRows& from, const PixelRows& to) {
       out[x] = sums.Pixel();
     }
   }
-  // Then down: each output row sums whole rows of those, read in order, so
-  // that what is read stays in the cache.
+  // Then down: each output row adds up whole rows of those, read in order, so
+  // that what is read stays in the cache. Taps on the same narrowed row go
+  // as one, with their weights added: the sums are exactly the same.
   std::vector<Sums> row(static_cast<size_t>(to.width));
   for (int y = 0; y < to.height; ++y) {
     std::fill(row.begin(), row.end(), Sums());
-    for (int t = down.first[y]; t < down.first[y + 1]; ++t) {
-      const uint32_t* in = narrowed.data() + static_cast<size_t>(down.index[t]) * to.width;
-      auto weight = static_cast<uint32_t>(down.weight[t]);
+    for (int t = down.first[y]; t < down.first[y + 1];) {
+      int source = narrowedRow[down.index[t]];
+      uint32_t weight = 0;
+      for (; t < down.first[y + 1] && narrowedRow[down.index[t]] == source; ++t)
+        weight += static_cast<uint32_t>(down.weight[t]);
+      const uint32_t* in = narrowed.data() + static_cast<size_t>(source) * to.width;
       for (int x = 0; x < to.width; ++x) row[x].Add(in[x], weight);
     }
     uint32_t* out = to.Row(y);

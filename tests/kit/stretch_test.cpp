@@ -48,6 +48,11 @@ const FilterCase kFilterCases[] = {
     // Alpha is averaged like the colours: premultiplied stays premultiplied.
     {"TranslucentAndClear", 2, 1, {0x80808080, 0x00000000}, 1, 1, {0x40404040}},
     {"BothAxes", 2, 2, {kBlue, kGreen, kRed, kBlack}, 1, 1, {0xFF404040}},
+    // Rows equal to the row above are narrowed once and weighed together.
+    {"EqualRowsShrunk", 2, 4, {kRed, kGreen, kRed, kGreen, kRed, kGreen, kBlue, kBlue}, 1, 2, {0xFF808000, 0xFF404080}},
+    {"EqualRowsEnlargedToTheMirroredEdge", 1, 3, {kBlack, kBlack, kWhite}, 1, 6,
+     {kBlack, kBlack, kBlack, 0xFF404040, 0xFFBFBFBF, kWhite}},
+    {"EqualRowsApart", 1, 3, {kRed, kBlue, kRed}, 1, 1, {0xFFAA0055}},
 };
 
 class Filter : public ::testing::TestWithParam<FilterCase> {};
