@@ -2,7 +2,7 @@
 // A bitmap's pixels, locked as premultiplied 32-bit values for as long as the
 // owner lives.
 #include "kit/gdiplus_headers.h"
-#include "kit/stretch_filter.h"
+#include "kit/pixel_rows.h"
 
 namespace kit {
 

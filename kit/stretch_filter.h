@@ -1,19 +1,11 @@
 #pragma once
 // The kit's own stretching filter, over plain rows of 32-bit pixels. Each
 // channel is filtered alike, so premultiplied pixels stay premultiplied.
-#include <cstddef>
-#include <cstdint>
 #include <vector>
 
-namespace kit {
+#include "kit/pixel_rows.h"
 
-// Rows of 32-bit pixels: row y starts `stride` pixels after row y - 1.
-struct PixelRows {
-  uint32_t* first;
-  int width, height;
-  ptrdiff_t stride;
-  uint32_t* Row(int y) const { return first + y * stride; }
-};
+namespace kit {
 
 // Weights are fixed-point: kWeightOne is a whole input pixel.
 constexpr int kWeightShift = 14, kWeightOne = 1 << kWeightShift;
