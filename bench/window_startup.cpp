@@ -68,7 +68,7 @@ double Median(std::vector<double> v) {
 }
 
 // The traced installer's phases, each as milliseconds since its process was
-// started. Phases of another thread interleave with the window thread's.
+// started.
 struct Phases {
   std::map<std::string, std::vector<double>> at;
 

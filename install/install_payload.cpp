@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "payload/payload_table.h"
+#include "runtime/error_text.h"
 #include "runtime/files.h"
-#include "runtime/handle.h"
 #include "runtime/text.h"
 #include "runtime/trace.h"
 
@@ -90,17 +90,6 @@ InstallReport InstallPayload(const char* root) {
 }
 
 std::string InstallFailureReason(uint32_t error) {
-  UniqueLocalMemory<wchar_t> message;
-  wchar_t* buffer = nullptr;
-  DWORD n = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                             nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  message.reset(buffer);
-  std::string reason;
-  if (n && message) {
-    while (n && (buffer[n - 1] == L'\r' || buffer[n - 1] == L'\n' || buffer[n - 1] == L' ')) buffer[--n] = L'\0';
-    OwnedText text(TextFromWide(buffer));
-    reason = TextOrEmpty(text.get());
-  }
-  if (reason.empty()) reason = std::to_string(error);
-  return reason;
+  std::string reason = SystemErrorText(error);
+  return reason.empty() ? std::to_string(error) : reason;
 }

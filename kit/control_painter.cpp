@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "kit/pictures.h"
+
 namespace kit {
 
 int StatePicture(Kind kind, const ControlLook& look) {

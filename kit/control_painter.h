@@ -10,7 +10,7 @@
 #include "kit/description.h"
 #include "kit/edit_box.h"
 #include "kit/fonts.h"
-#include "kit/gdiplus.h"
+#include "kit/gdiplus_headers.h"
 #include "kit/painter.h"
 
 namespace kit {

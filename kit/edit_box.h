@@ -10,7 +10,7 @@
 
 #include "kit/description.h"
 #include "kit/edit_text.h"
-#include "kit/gdiplus.h"
+#include "kit/gdiplus_headers.h"
 
 namespace kit {
 

@@ -2,7 +2,9 @@
 // window procedure. Frames are in kit_frame.cpp, input in kit_input.cpp.
 #include "kit/kit_window.h"
 
+#include "kit/gdiplus_session.h"
 #include "kit/kit_window_internal.h"
+#include "kit/pictures.h"
 #include "runtime/check.h"
 #include "runtime/text.h"
 #include "runtime/trace.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "kit/description.h"
-#include "runtime/window_registry.h"
+#include "runtime/loaded_windows.h"
 
 namespace kit {
 

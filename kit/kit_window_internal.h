@@ -8,7 +8,7 @@
 
 #include "kit/control_painter.h"
 #include "kit/edit_box.h"
-#include "kit/gdiplus.h"
+#include "kit/gdiplus_headers.h"
 #include "kit/kit_window.h"
 #include "kit/layered_surface.h"
 #include "kit/mouse_behaviour.h"
@@ -16,7 +16,7 @@
 #include "kit/queued_input.h"
 #include "kit/scene.h"
 #include "runtime/block.h"
-#include "runtime/window_registry.h"
+#include "runtime/loaded_windows.h"
 
 namespace kit {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "kit/description.h"
-#include "kit/gdiplus.h"
+#include "kit/gdiplus_headers.h"
 #include "runtime/handle.h"
 
 namespace kit {

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/locked_pixels.h"
+#include "kit/pictures.h"
+
 namespace kit {
 namespace {
 
@@ -23,13 +26,11 @@ std::unique_ptr<Gdiplus::StringFormat> FormatFor(const TextLayout& layout) {
 // Box blur of a one-colour layer's alpha, three times: close to a gaussian.
 void BlurAlpha(Gdiplus::Bitmap& layer, int radius, Argb colour) {
   int w = static_cast<int>(layer.GetWidth()), h = static_cast<int>(layer.GetHeight());
-  Gdiplus::Rect all(0, 0, w, h);
-  Gdiplus::BitmapData data;
-  if (layer.LockBits(&all, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite, PixelFormat32bppPARGB, &data) !=
-      Gdiplus::Ok)
-    return;
+  LockedPixels locked(layer, Gdiplus::ImageLockModeRead | Gdiplus::ImageLockModeWrite);
+  if (!locked) return;
+  PixelRows pixels = locked.rows();
   std::vector<int> alpha(static_cast<size_t>(w) * h), tmp(alpha.size());
-  auto row = [&](int y) { return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(data.Scan0) + y * data.Stride); };
+  auto row = [&](int y) { return pixels.Row(y); };
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) alpha[y * w + x] = static_cast<int>(row(y)[x] >> 24);
   int span = 2 * radius + 1;
@@ -55,7 +56,6 @@ void BlurAlpha(Gdiplus::Bitmap& layer, int radius, Argb colour) {
       uint32_t r = ((colour >> 16) & 255) * a / 255, gr = ((colour >> 8) & 255) * a / 255, b = (colour & 255) * a / 255;
       row(y)[x] = a << 24 | r << 16 | gr << 8 | b;
     }
-  layer.UnlockBits(&data);
 }
 
 void PaintHalo(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* font, const FontDescriptor& description,

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "kit/fonts.h"
-#include "kit/gdiplus.h"
 #include "kit/description.h"
+#include "kit/gdiplus_headers.h"
 
 namespace kit {
 

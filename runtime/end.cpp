@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/loaded_windows.h"
 #include "runtime/memory.h"
 #include "runtime/startup.h"
 #include "runtime/trace.h"
-#include "runtime/window_registry.h"
 
 namespace {
 std::vector<EndRoutine> g_endRoutines;

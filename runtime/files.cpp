@@ -38,8 +38,10 @@ UniqueFileHandle CreateNewBeside(const std::wstring& path, std::wstring& newPath
     wchar_t name[16];
     ::wsprintfW(name, L"~vx%04x", ++counter & 0xFFFF);
     newPath = folder + name;
-    UniqueFileHandle file(::CreateFileW(newPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr));
+    UniqueFileHandle file = VX_CHECK_EXPECTING(
+        UniqueFileHandle(::CreateFileW(newPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                       nullptr)),
+        ERROR_FILE_EXISTS);
     if (file) return file;
     error = ::GetLastError();
     if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) break;
@@ -73,7 +75,9 @@ DWORD Fill(UniqueFileHandle file, const std::wstring& path, std::initializer_lis
 
 uint32_t CreateFolder(const char* path) {
   std::wstring wide = WideFromText(path);
-  return VX_CHECK(::CreateDirectoryW(wide.c_str(), nullptr)) ? ERROR_SUCCESS : ::GetLastError();
+  // A folder that is there already is for the caller to judge, not a fault.
+  if (VX_CHECK_EXPECTING(::CreateDirectoryW(wide.c_str(), nullptr), ERROR_ALREADY_EXISTS)) return ERROR_SUCCESS;
+  return ::GetLastError();
 }
 
 uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBlock*> blocks) {
@@ -84,8 +88,10 @@ uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBloc
     DWORD error = ::GetLastError();
     if (error != ERROR_FILE_NOT_FOUND) return error;
     // Nothing there to keep: the file is made where it belongs.
-    UniqueFileHandle file = VX_CHECK(UniqueFileHandle(
-        ::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)));
+    UniqueFileHandle file = VX_CHECK_EXPECTING(
+        UniqueFileHandle(
+            ::CreateFileW(target.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr)),
+        ERROR_FILE_EXISTS);
     if (file) return Fill(std::move(file), target, blocks);
     error = ::GetLastError();
     if (error != ERROR_FILE_EXISTS) return error;

@@ -25,6 +25,11 @@ class UniqueResource {
   T get() const { return value_; }
   explicit operator bool() const { return value_ != Traits::Invalid(); }
   T release() { return std::exchange(value_, Traits::Invalid()); }
+  // For out-parameters: frees what is held, then gives the address to fill.
+  T* put() {
+    reset();
+    return &value_;
+  }
   void reset(T value = Traits::Invalid()) {
     T old = std::exchange(value_, value);
     if (old != Traits::Invalid()) Traits::Close(old);

@@ -1,6 +1,6 @@
 #include "runtime/message_box.h"
 
-#include "runtime/registry_internal.h"
+#include "runtime/loaded_windows_internal.h"
 #include "runtime/text.h"
 
 int ShowMessageBox(ControlRef owner, const char* text, const char* title, UINT flags) {

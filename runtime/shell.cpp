@@ -9,7 +9,7 @@
 
 #include "runtime/check.h"
 #include "runtime/handle.h"
-#include "runtime/registry_internal.h"
+#include "runtime/loaded_windows_internal.h"
 #include "runtime/text.h"
 
 char* GetSpecialFolder(int folder) {

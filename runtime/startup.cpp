@@ -8,7 +8,7 @@
 #include "runtime/check.h"
 #include "runtime/end.h"
 #include "runtime/fatal.h"
-#include "runtime/registry_internal.h"
+#include "runtime/loaded_windows_internal.h"
 #include "runtime/trace.h"
 
 namespace {
@@ -41,9 +41,6 @@ void InitRuntime(const WindowTemplate* templates, size_t count) {
   VX_PHASE("runtime");
   g_oleStarted = VX_CHECK_HR(::OleInitialize(nullptr));
   VX_PHASE("ole");
-  // The picture decoders may be COM objects: the libraries start after OLE.
-  for (size_t i = 0; templates && i < count; ++i)
-    if (templates[i].prepare) templates[i].prepare();
   MakeProgramFolderCurrent();
   if (!templates || count == 0) RaiseRuntimeError(kErrorGeneral, "载入窗口模板数据段出错!");
   SetWindowTemplates(templates, count);

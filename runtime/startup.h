@@ -2,7 +2,7 @@
 // Start-up services of the runtime.
 #include <cstddef>
 
-#include "runtime/window_registry.h"
+#include "runtime/loaded_windows.h"
 
 // OLE on this thread, the current folder made the program's own folder, the
 // window description taken in. An empty description is fatal.

@@ -38,7 +38,7 @@ void TracePhase(const char* name) {
   TraceLine("phase %s %lld", name, seconds * 1000000 + rest * 1000000 / frequency.QuadPart);
 }
 
-void TraceFailedCall(const char* call, const char* file, int line, bool isHresult, unsigned long code) {
+void TraceFailedCall(const char* call, const char* file, int line, const char* outcome) {
   // The folder and the file's name are enough to find it in the sources.
   const char* shown = file;
   int slashes = 0;
@@ -48,10 +48,13 @@ void TraceFailedCall(const char* call, const char* file, int line, bool isHresul
       break;
     }
   DWORD lastError = ::GetLastError();  // the caller may still read it
-  if (isHresult)
-    TraceLine("failed %s at %s:%d: hresult 0x%08lx", call, shown, line, code);
-  else
-    TraceLine("failed %s at %s:%d: error %lu", call, shown, line, code);
+  TraceLine("failed %s at %s:%d: %s", call, shown, line, outcome);
   ::SetLastError(lastError);
+}
+
+void TraceFailedCall(const char* call, const char* file, int line, bool isHresult, unsigned long code) {
+  char outcome[32];
+  std::snprintf(outcome, sizeof outcome, isHresult ? "hresult 0x%08lx" : "error %lu", code);
+  TraceFailedCall(call, file, line, outcome);
 }
 #endif

@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "kit/description.h"
-#include "runtime/window_registry.h"
+#include "runtime/loaded_windows.h"
 
 extern const WindowTemplate kWindowTemplates[];
 extern const size_t kWindowTemplateCount;

@@ -1,6 +1,7 @@
 #include "tests/e2e/expected_background.h"
 
-#include "kit/gdiplus.h"
+#include "kit/gdiplus_session.h"
+#include "kit/pictures.h"
 #include "payload/background_pictures.h"
 
 namespace flow {

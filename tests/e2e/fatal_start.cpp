@@ -24,7 +24,7 @@ const char* g_case = "";
 // surface refuses it, before allocating anything, while the window is created.
 const kit::WindowDescription kTooLarge{L"too large", 46341, 46341, WindowPosition::Normal, nullptr, 0, nullptr};
 std::unique_ptr<LoadedWindow> CreateTooLarge() { return kit::CreateKitWindow(kTooLarge); }
-const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge, nullptr}};
+const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge}};
 
 void MarkEndRoutine() { VX_TRACE("end routine ran"); }
 

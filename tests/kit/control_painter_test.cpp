@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "kit/control_painter.h"
+#include "kit/gdiplus_session.h"
 #include "tests/kit/kit_test_support.h"
 #include "tests/kit/solid_bmp.h"
 

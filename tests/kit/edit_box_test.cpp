@@ -9,6 +9,7 @@
 
 #include "kit/edit_box.h"
 #include "kit/fonts.h"
+#include "kit/gdiplus_session.h"
 
 namespace kit {
 namespace {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "kit/fonts.h"
+#include "kit/gdiplus_session.h"
 #include "runtime/handle.h"
 
 namespace kit {

@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "kit/gdiplus_session.h"
 #include "kit/layered_surface.h"
 
 namespace kit {

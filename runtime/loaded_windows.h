@@ -1,6 +1,7 @@
 #pragma once
-// What the runtime knows of a window that a support library (the control kit)
-// creates from the window description, and how it finds and reaches it.
+// The loaded windows and the window templates they are made from: what the
+// runtime knows of a window that a support library (the control kit) creates
+// from the window description, and how it finds and reaches it.
 #include <windows.h>
 
 #include <memory>
@@ -19,13 +20,10 @@ class LoadedWindow {
 };
 
 // One window of the window description: its identity and how it is built.
-// `create` gives null when the window cannot be created. `prepare`, when there
-// is one, runs as the program starts, once OLE is up, and may make ready what
-// the window's first frame needs, such as its pictures.
+// `create` gives null when the window cannot be created.
 struct WindowTemplate {
   int window;
   std::unique_ptr<LoadedWindow> (*create)();
-  void (*prepare)();
 };
 
 // The kit calls this when a loaded window's system window has been destroyed;

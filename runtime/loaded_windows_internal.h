@@ -2,7 +2,7 @@
 // The runtime's own view of the window description and the loaded windows.
 #include <vector>
 
-#include "runtime/window_registry.h"
+#include "runtime/loaded_windows.h"
 
 void SetWindowTemplates(const WindowTemplate* templates, size_t count);
 const WindowTemplate* FindWindowTemplate(int window);

@@ -1,9 +1,9 @@
-#include "runtime/window_registry.h"
+#include "runtime/loaded_windows.h"
 
 #include <vector>
 
 #include "runtime/fatal.h"
-#include "runtime/registry_internal.h"
+#include "runtime/loaded_windows_internal.h"
 
 namespace {
 
