@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "runtime/handle.h"
+
 namespace {
 
 constexpr int kWidth = 200;
@@ -28,17 +30,16 @@ void Log(const char* format, ...) {
   // vsnprintf answers the length it wanted, which may pass the line's end.
   if (n > static_cast<int>(sizeof line) - 2) n = sizeof line - 2;
   line[n++] = '\n';
-  HANDLE file = ::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return;
+  UniqueFileHandle file(::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return;
   DWORD written;
-  ::WriteFile(file, line, n, &written, nullptr);
-  ::CloseHandle(file);
+  ::WriteFile(file.get(), line, n, &written, nullptr);
 }
 
 void Paint(HWND hwnd) {
-  HDC screen = ::GetDC(nullptr);
-  HDC memory = ::CreateCompatibleDC(screen);
+  ScreenDc screen(::GetDC(nullptr));
+  UniqueMemoryDc memory(::CreateCompatibleDC(screen.get()));
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof info.bmiHeader;
   info.bmiHeader.biWidth = kWidth;
@@ -46,19 +47,17 @@ void Paint(HWND hwnd) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HBITMAP dib = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  UniqueBitmap dib(::CreateDIBSection(screen.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!screen || !memory || !dib) return;
   auto* pixels = static_cast<uint32_t*>(bits);
   for (int y = 0; y < kHeight; ++y)
     for (int x = 0; x < kWidth; ++x) pixels[y * kWidth + x] = y < kHeight / 2 ? 0xFFFF0000 : 0xFF0000FF;
-  HGDIOBJ old = ::SelectObject(memory, dib);
+  // Declared last: the bitmap leaves the DC before either is deleted.
+  SelectedObject selected(memory.get(), dib.get());
   POINT source{0, 0};
   SIZE size{kWidth, kHeight};
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  ::UpdateLayeredWindow(hwnd, screen, nullptr, &size, memory, &source, 0, &blend, ULW_ALPHA);
-  ::SelectObject(memory, old);
-  ::DeleteObject(dib);
-  ::DeleteDC(memory);
-  ::ReleaseDC(nullptr, screen);
+  ::UpdateLayeredWindow(hwnd, screen.get(), nullptr, &size, memory.get(), &source, 0, &blend, ULW_ALPHA);
 }
 
 LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
