@@ -37,6 +37,13 @@ Gdiplus::Bitmap* ControlPainter::StretchedSkin(Gdiplus::Bitmap* picture, const R
   return layer.get();
 }
 
+Gdiplus::Bitmap* ControlPainter::Fitted(Gdiplus::Bitmap* picture, int width, int height) {
+  if (!picture) return nullptr;
+  std::unique_ptr<Gdiplus::Bitmap>& fitted = fitted_[{picture, width, height}];
+  if (!fitted) fitted = StretchPicture(*picture, width, height);
+  return fitted.get();
+}
+
 void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control) {
   const ControlDescription& c = control.description;
   const Rect& box = control.box;
@@ -53,10 +60,7 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
       break;
     case Kind::PictureEx: {
       const Picture* own = c.extras.picture ? c.extras.picture : skin ? skin->pictures[kPictureNormal] : nullptr;
-      Gdiplus::Bitmap* picture = pictures_.Get(own);
-      std::unique_ptr<Gdiplus::Bitmap>& stretched = stretched_[index];
-      if (picture && !stretched) stretched = StretchPicture(*picture, box.width, box.height);
-      DrawUnscaled(g, stretched.get(), box.left, box.top);
+      DrawUnscaled(g, Fitted(pictures_.Get(own), box.width, box.height), box.left, box.top);
       break;
     }
     case Kind::ButtonEx:
@@ -83,7 +87,7 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
       break;
     }
     case Kind::ShapeframeEx: {
-      std::unique_ptr<Gdiplus::Bitmap>& panel = stretched_[index];
+      std::unique_ptr<Gdiplus::Bitmap>& panel = panels_[index];
       if (skin && !panel)
         panel = PaintedLayer(box.width, box.height, [&](Gdiplus::Graphics& lg) {
           PaintPanel(lg, {0, 0, box.width, box.height}, *skin);

@@ -41,7 +41,7 @@ struct PaintedControl {
 class ControlPainter {
  public:
   // `texts`: every text the controls show, for choosing a stand-in face.
-  explicit ControlPainter(size_t controlCount, std::wstring texts = {}) : fonts_(std::move(texts)), stretched_(controlCount) {}
+  explicit ControlPainter(size_t controlCount, std::wstring texts = {}) : fonts_(std::move(texts)), panels_(controlCount) {}
   void Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control);
   FontCache& fonts() { return fonts_; }
 
@@ -49,11 +49,14 @@ class ControlPainter {
   Gdiplus::Bitmap* StatePictureOf(const Skin* skin, int state);
   // A skin picture stretched to a box by its margins, made once per size.
   Gdiplus::Bitmap* StretchedSkin(Gdiplus::Bitmap* picture, const Rect& box, const Margins& margins);
+  // A picture stretched to exactly width by height, made once per picture
+  // and size: picture boxes of one picture and size share it.
+  Gdiplus::Bitmap* Fitted(Gdiplus::Bitmap* picture, int width, int height);
 
   PictureCache pictures_;
   FontCache fonts_;
-  // Picture boxes at their size, and panels as drawn, by index.
-  std::vector<std::unique_ptr<Gdiplus::Bitmap>> stretched_;
+  std::vector<std::unique_ptr<Gdiplus::Bitmap>> panels_;  // as drawn, by index
+  std::map<std::tuple<Gdiplus::Bitmap*, int, int>, std::unique_ptr<Gdiplus::Bitmap>> fitted_;
   std::map<std::tuple<Gdiplus::Bitmap*, int, int, int, int, int, int>, std::unique_ptr<Gdiplus::Bitmap>> skins_;
 };
 
