@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/files.h"
+#include "runtime/handle.h"
 #include "runtime/text.h"
 #include "tests/runtime/trace_capture.h"
 
@@ -50,7 +51,8 @@ TEST(FailedCalls, TemporaryNamesAlreadyTakenAreNoFailure) {
     char name[16];
     ::wsprintfA(name, "~vx%04x", ++counter & 0xFFFF);
     taken.push_back(folder + name);
-    ::CloseHandle(::CreateFileA(taken.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    UniqueFileHandle made(::CreateFileA(taken.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
+    ASSERT_TRUE(made) << name;
   }
   const ByteBlock* none = nullptr;
   TraceCapture trace;
