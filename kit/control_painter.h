@@ -21,6 +21,9 @@ struct ControlLook {
   bool pressed = false;  // held down with the pointer over it
   bool focused = false;
   bool ticked = false;
+  bool operator==(const ControlLook& o) const {
+    return hovered == o.hovered && pressed == o.pressed && focused == o.focused && ticked == o.ticked;
+  }
 };
 
 // The skin picture that shows for a kind of control in a look.

@@ -6,9 +6,8 @@
 namespace kit {
 
 bool DrawnControl::operator==(const DrawnControl& o) const {
-  return shown == o.shown && look.hovered == o.look.hovered && look.pressed == o.look.pressed &&
-         look.focused == o.look.focused && look.ticked == o.look.ticked && caret == o.caret && text == o.text &&
-         caretAt == o.caretAt && anchor == o.anchor && picture == o.picture;
+  return shown == o.shown && look == o.look && caret == o.caret && text == o.text && caretAt == o.caretAt &&
+         anchor == o.anchor && picture == o.picture;
 }
 
 void KitWindow::RequestPass() {

@@ -30,9 +30,8 @@ void BlurAlpha(Gdiplus::Bitmap& layer, int radius, Argb colour) {
   if (!locked) return;
   PixelRows pixels = locked.rows();
   std::vector<int> alpha(static_cast<size_t>(w) * h), tmp(alpha.size());
-  auto row = [&](int y) { return pixels.Row(y); };
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) alpha[y * w + x] = static_cast<int>(row(y)[x] >> 24);
+    for (int x = 0; x < w; ++x) alpha[y * w + x] = static_cast<int>(pixels.Row(y)[x] >> 24);
   int span = 2 * radius + 1;
   for (int pass = 0; pass < 3; ++pass) {
     for (int y = 0; y < h; ++y)
@@ -54,7 +53,7 @@ void BlurAlpha(Gdiplus::Bitmap& layer, int radius, Argb colour) {
       // Doubled: a blurred outline alone is too faint to read as a glow.
       uint32_t a = std::min(255u, static_cast<uint32_t>(alpha[y * w + x]) * 2) * effectAlpha / 255;
       uint32_t r = ((colour >> 16) & 255) * a / 255, gr = ((colour >> 8) & 255) * a / 255, b = (colour & 255) * a / 255;
-      row(y)[x] = a << 24 | r << 16 | gr << 8 | b;
+      pixels.Row(y)[x] = a << 24 | r << 16 | gr << 8 | b;
     }
 }
 
