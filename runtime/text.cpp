@@ -1,12 +1,6 @@
 #include "runtime/text.h"
 
-#include <windows.h>
-
 #include <cstring>
-
-namespace {
-constexpr UINT kTextCodePage = 936;
-}
 
 char* ConcatTexts(std::initializer_list<const char*> texts) {
   size_t length = 0;
@@ -30,20 +24,4 @@ char* CopyText(const char* text) {
   return copy;
 }
 
-std::wstring WideFromText(const char* text) {
-  if (IsEmptyText(text)) return {};
-  int n = ::MultiByteToWideChar(kTextCodePage, 0, text, -1, nullptr, 0);
-  std::wstring wide(n > 0 ? n - 1 : 0, L'\0');
-  if (n > 1) ::MultiByteToWideChar(kTextCodePage, 0, text, -1, wide.data(), n);
-  return wide;
-}
-
-char* TextFromWide(const wchar_t* wide) {
-  if (!wide || !*wide) return nullptr;
-  const char substitute[] = {kNotInCodePage, '\0'};
-  int n = ::WideCharToMultiByte(kTextCodePage, 0, wide, -1, nullptr, 0, substitute, nullptr);
-  if (n <= 1) return nullptr;
-  auto* text = static_cast<char*>(AllocateBlock(n));
-  ::WideCharToMultiByte(kTextCodePage, 0, wide, -1, text, n, substitute, nullptr);
-  return text;
-}
+char* TextFromWide(const wchar_t* wide) { return CopyText(ExactTextFromWide(wide).text.c_str()); }

@@ -2,8 +2,10 @@
 // Texts are zero-terminated code page 936 bytes. A null pointer is the missing
 // text: every reader treats it as "", and commands are handed "" in its place.
 #include <initializer_list>
-#include <string>
 
+// The system boundary: Windows is always called with UTF-16, converted
+// explicitly from code page 936, so the result does not depend on the locale.
+#include "runtime/code_page.h"
 #include "runtime/memory.h"
 
 using OwnedText = Owned<char>;
@@ -16,12 +18,7 @@ char* ConcatTexts(std::initializer_list<const char*> texts);
 // A new copy of text, or the missing text when text is empty.
 char* CopyText(const char* text);
 
-// The system boundary: Windows is always called with UTF-16, converted
-// explicitly from code page 936, so the result does not depend on the locale.
-std::wstring WideFromText(const char* text);
-// A new code page 936 text, or the missing text for an empty string. A
-// character that code page 936 cannot hold becomes kNotInCodePage.
+// A new code page 936 text of wide, or the missing text for an empty string.
+// A character that code page 936 cannot hold becomes kNotInCodePage, never a
+// look-alike (ExactTextFromWide).
 char* TextFromWide(const wchar_t* wide);
-// ASCII's substitute character: not '?', so that a reader can tell a lost
-// character from a question mark.
-constexpr char kNotInCodePage = '\x1A';
