@@ -2,8 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
+#include "runtime/code_page.h"
 #include "runtime/handle.h"
-#include "runtime/text.h"
 
 std::string SystemErrorText(uint32_t error) {
   UniqueLocalMemory<wchar_t> message;
@@ -12,7 +14,7 @@ std::string SystemErrorText(uint32_t error) {
                              nullptr, error, 0, reinterpret_cast<wchar_t*>(message.put()), 0, nullptr);
   if (!n || !message) return {};
   wchar_t* text = message.get();
-  while (n && (text[n - 1] == L'\r' || text[n - 1] == L'\n' || text[n - 1] == L' ')) text[--n] = L'\0';
-  OwnedText converted(TextFromWide(text));
-  return TextOrEmpty(converted.get());
+  std::replace_if(text, text + n, [](wchar_t c) { return c < L' '; }, L' ');
+  while (n && text[n - 1] == L' ') text[--n] = L'\0';
+  return ReadableTextFromWide(text);
 }

@@ -3,5 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// Code page 936, without the line end; empty when the system has none.
+// Code page 936 for a person to read, on one line: no control character, and
+// a character that the code page lacks as its look-alike or '?'. Empty when
+// the system has no words for it.
 std::string SystemErrorText(uint32_t error);
