@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "runtime/check.h"
+#include "runtime/code_page.h"
 #include "runtime/handle.h"
 #include "runtime/loaded_windows_internal.h"
 #include "runtime/text.h"
@@ -18,7 +19,10 @@ char* GetSpecialFolder(int folder) {
   if (!VX_CHECK(::SHGetSpecialFolderPathW(nullptr, path, CSIDL_DESKTOPDIRECTORY, FALSE)) || !path[0]) return nullptr;
   std::wstring folderPath = path;
   if (folderPath.back() != L'\\') folderPath += L'\\';
-  return TextFromWide(folderPath.c_str());
+  // A look-alike would name another folder: one that code page 936 cannot
+  // hold is as good as unknown.
+  ExactText text = ExactTextFromWide(folderPath.c_str());
+  return text.substituted ? nullptr : CopyText(text.text.c_str());
 }
 
 bool CreateShortcut(const char* linkPath, const char* target) {

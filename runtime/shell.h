@@ -4,7 +4,8 @@
 
 constexpr int kDesktopFolder = 3;  // GetSpecialFolder's number for the user's desktop files
 
-// The folder's path with a backslash at its end, or missing when unknown.
+// The folder's path with a backslash at its end, or missing when unknown or
+// when code page 936 cannot hold it.
 char* GetSpecialFolder(int folder);
 
 // Saves a shell link at linkPath + ".lnk" pointing at target, shown with
@@ -20,5 +21,6 @@ bool RunProgram(const char* program, bool wait);
 void OpenWebAddress(const char* address);
 
 // The system's folder-browse dialog, modal over the program's windows.
-// The chosen item's file-system path, or missing (cancelled, or no path).
+// The chosen item's file-system path, or missing (cancelled, or no path); a
+// character that code page 936 cannot hold is kNotInCodePage there.
 char* BrowseForFolder(const char* prompt);
