@@ -7,7 +7,7 @@ enum class RootProblem {
   None,
   Empty,            // nothing but spaces
   NotFullPath,      // relative, drive-relative or no path of a drive or share
-  NotInCodePage,    // a character that code page 936 cannot hold (an emoji, Korean)
+  NotInCodePage,    // a character that code page 936 cannot hold (an emoji, Korean, â, µ)
   BadCharacter,     // < > : " | ? * or a control character
   DeviceName,       // CON, NUL, COM1, ... as a folder name
   TooLong,          // the longest product path would pass the system's limit

@@ -14,7 +14,7 @@ struct Case {
   std::wstring root;  // when there is no problem
 };
 
-std::string Utf8(const std::wstring& wide) {
+std::string AsciiWithQuestionMarks(const std::wstring& wide) {
   std::string out;
   for (wchar_t c : wide) out += c < 128 ? static_cast<char>(c) : '?';
   return out;
@@ -83,8 +83,26 @@ TEST(InstallRoot, TypedRootsAreMadeFullOrRefused) {
   for (const Case& c : cases) {
     OwnedText typed(TextFromWide(c.typed.c_str()));
     CheckedRoot checked = CheckInstallRoot(typed.get());
-    EXPECT_EQ(checked.problem, c.problem) << Utf8(c.typed);
-    EXPECT_EQ(WideFromText(checked.path.c_str()), c.root) << Utf8(c.typed);
+    EXPECT_EQ(checked.problem, c.problem) << AsciiWithQuestionMarks(c.typed);
+    EXPECT_EQ(WideFromText(checked.path.c_str()), c.root) << AsciiWithQuestionMarks(c.typed);
+  }
+}
+
+// A character that code page 936 lacks is refused, whatever look-alike the
+// system's conversion knows for it: the look-alike would name another folder,
+// or a character that means something else in a path.
+TEST(InstallRoot, LookAlikesAreRefused) {
+  const std::wstring cases[] = {
+      L"C:\\Ch\xE2teau",         // an accented letter: a
+      L"C:\\Games\xB2",          // a sign swapped for ASCII: superscript two, 2
+      L"C:\\10\xB5s",            // the micro sign: Greek mu
+      L"C:\\\xA5\\Games",        // the yen sign: the full-width yen
+      L"C:\\Games\xA6x",         // the broken bar: the reserved |
+      L"\\\\server\xA6\\share",  // the same in the share's name
+  };
+  for (const std::wstring& typed : cases) {
+    OwnedText text(TextFromWide(typed.c_str()));  // as the edit box's text is read
+    EXPECT_EQ(CheckInstallRoot(text.get()).problem, RootProblem::NotInCodePage) << AsciiWithQuestionMarks(typed);
   }
 }
 

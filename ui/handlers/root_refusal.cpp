@@ -12,7 +12,7 @@ std::string RootRefusalText(RootProblem problem) {
     case RootProblem::NotFullPath:
       return std::string("安装路径不完整。\r\n请输入以盘符开头的完整路径，") + kExample;
     case RootProblem::NotInCodePage:
-      return std::string("安装路径中含有本安装程序无法用于文件夹名的字符（如表情符号、韩文）。\r\n请换一个路径，") + kExample;
+      return std::string("安装路径中含有本安装程序无法用于文件夹名的字符（如表情符号、韩文、部分带重音符号的字母、微符号等特殊符号）。\r\n请换一个路径，") + kExample;
     case RootProblem::BadCharacter:
       return std::string("安装路径中含有 Windows 不允许的字符：< > : \" | ? *\r\n请换一个路径，") + kExample;
     case RootProblem::DeviceName:
