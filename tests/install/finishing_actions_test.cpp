@@ -1,7 +1,9 @@
 // The desktop link of the finish button: where it goes, and that it goes
-// nowhere when the user's desktop folder cannot be found.
+// nowhere when the user's desktop folder cannot be found or code page 936
+// cannot name it.
 #include <windows.h>
 #include <objbase.h>
+#include <shlobj.h>
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,54 @@ TEST_F(DesktopShortcut, IsNotWrittenWhenTheDesktopFolderCannotBeFound) {
   EXPECT_FALSE(FileExists(here_ + L"\\Vantorix.lnk"));
   EXPECT_FALSE(FileExists(away + L"\\Vantorix.lnk"));
   EXPECT_FALSE(FileExists(desktop_ + L"\\Vantorix.lnk"));
+}
+
+// The user's desktop folder named with a letter that code page 936 lacks,
+// beside a folder of its look-alike name, for the length of a test.
+class DesktopShortcutUnderALookAlike : public DesktopShortcut {
+ protected:
+  static constexpr wchar_t kShellFolders[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
+
+  void SetUp() override {
+    DesktopShortcut::SetUp();
+    const std::wstring parent = driver::MakeFreshFolder(L"vx desktops");
+    named_ = parent + L"\\Desk\xE2";
+    lookAlike_ = parent + L"\\Deska";
+    ASSERT_TRUE(::CreateDirectoryW(named_.c_str(), nullptr) && ::CreateDirectoryW(lookAlike_.c_str(), nullptr));
+    DWORD size = sizeof previous_;
+    ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, kShellFolders, L"Desktop", RRF_RT_ANY | RRF_NOEXPAND, &previousType_,
+                             previous_, &size),
+              ERROR_SUCCESS);
+    previousSize_ = size;
+    ASSERT_EQ(SetDesktopValue(REG_SZ, named_.c_str(), static_cast<DWORD>((named_.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+  }
+  void TearDown() override {
+    if (previousSize_) SetDesktopValue(previousType_, previous_, previousSize_);
+    DesktopShortcut::TearDown();
+  }
+
+  static LSTATUS SetDesktopValue(DWORD type, const void* value, DWORD size) {
+    return ::RegSetKeyValueW(HKEY_CURRENT_USER, kShellFolders, L"Desktop", type, value, size);
+  }
+
+  std::wstring named_, lookAlike_;
+  wchar_t previous_[MAX_PATH] = {};
+  DWORD previousType_ = 0, previousSize_ = 0;
+};
+
+// A link in the look-alike folder would be a link where the person has no
+// desktop: it is left undone, as when the desktop cannot be found.
+TEST_F(DesktopShortcutUnderALookAlike, IsNotWrittenAnywhere) {
+  wchar_t named[MAX_PATH] = {};
+  ASSERT_TRUE(::SHGetSpecialFolderPathW(nullptr, named, CSIDL_DESKTOPDIRECTORY, FALSE));
+  ASSERT_EQ(named, named_) << "the system does not name the moved desktop folder";
+
+  long before = LiveBlockCount();
+  CreateDesktopShortcut("C:");
+  EXPECT_EQ(LiveBlockCount(), before);
+  for (const std::wstring& folder : {named_, lookAlike_, here_, desktop_})
+    EXPECT_FALSE(FileExists(folder + L"\\Vantorix.lnk")) << driver::Utf8FromWide(folder);
 }
 
 }  // namespace
