@@ -42,6 +42,14 @@ class InstallFlow : public ::testing::Test {
 
   void ExpectTreeUnder(const std::wstring& root) { EXPECT_EQ(DifferenceFromPayload(root), ""); }
 
+  // No link, no program start, no website.
+  void ExpectNoFinishingAction() {
+    EXPECT_FALSE(FileExists(ShortcutPath()));
+    EXPECT_FALSE(FileExists(L"C:\\Vantorix\\VxBox.started"));
+    EXPECT_FALSE(run_.Trace().Contains("open-website")) << run_.Trace().Text();
+    EXPECT_FALSE(FileExists(OpenedLogPath()));
+  }
+
   void WaitForPage(InstallerControl panel) {
     ASSERT_TRUE(run_.Trace().WaitForLine(ShownLine(panel, true))) << run_.Trace().Text();
   }
@@ -185,10 +193,7 @@ TEST_F(InstallFlow, FinishWithEveryBoxUntickedOnlyEnds) {
   ASSERT_TRUE(run_.Trace().WaitForLine(EventLine(选择框EX3, kit::kClickEvent))) << run_.Trace().Text();
   Click(window_, kFinish);
   ExpectCleanEnd();
-  EXPECT_FALSE(FileExists(ShortcutPath()));
-  EXPECT_FALSE(FileExists(L"C:\\Vantorix\\VxBox.started"));
-  EXPECT_FALSE(run_.Trace().Contains("open-website"));
-  EXPECT_FALSE(FileExists(OpenedLogPath()));
+  ExpectNoFinishingAction();
 }
 
 // A custom install: a folder made first, then what the person types in the
@@ -252,8 +257,11 @@ TEST_F(InstallFlow, ATypedFolderThatCannotBeOneIsRefusedAndThePageStays) {
       {L"C:\\VxTyped\\CON", L"设备名"},
       {L"C:\\VxTyped\\a|b", L"不允许的字符"},
       {L"C:\\VxTyped\\\xD83C\xDFAE", L"无法用于文件夹名"},
+      // Not taken for "Chateau", the folder of another name.
+      {L"C:\\VxTyped\\Ch\xE2teau", L"带重音符号的字母"},
       {L"C:\\VxTyped\\" + std::wstring(220, L'a'), L"260"},
   };
+  const std::vector<std::wstring> topOfC = FolderEntries(L"C:\\");
   OpenFolderPage();
   for (const Case& c : cases) {
     TypeFolder(c.typed);
@@ -269,6 +277,7 @@ TEST_F(InstallFlow, ATypedFolderThatCannotBeOneIsRefusedAndThePageStays) {
   EXPECT_FALSE(run_.Trace().Contains(ShownLine(选择目录, false))) << run_.Trace().Text();
   EXPECT_FALSE(FileExists(InstallerFolder() + L"\\Games"));
   EXPECT_FALSE(FileExists(L"C:\\VxTyped"));
+  EXPECT_EQ(FolderEntries(L"C:\\"), topOfC);
   Click(window_, kClose);
   ExpectCleanEnd();
 }
@@ -375,10 +384,7 @@ TEST_P(CloseButton, EndsAndRunsNoFinishingAction) {
     ExpectTreeUnder(L"C:");
   else
     EXPECT_FALSE(AnyProductFileUnder(L"C:"));
-  EXPECT_FALSE(FileExists(ShortcutPath()));
-  EXPECT_FALSE(FileExists(L"C:\\Vantorix\\VxBox.started"));
-  EXPECT_FALSE(run_.Trace().Contains("open-website")) << run_.Trace().Text();
-  EXPECT_FALSE(FileExists(OpenedLogPath()));
+  ExpectNoFinishingAction();
 }
 
 std::string PageName(const ::testing::TestParamInfo<Page>& page) {
