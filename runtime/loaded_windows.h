@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "runtime/properties.h"
+#include "runtime/property_value.h"
 
 class LoadedWindow {
  public:
