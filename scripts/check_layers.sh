@@ -21,27 +21,33 @@ declare -A uses=(
 # x_internal.h are one) and the runtime files it may include besides its own.
 # The end knows only what is registered with it, so that the fatal error, and
 # through it a failed allocation, may end the program.
-declare -A runtime_uses=(
-  [handle]=""
-  [check]=""
-  [random]=""
-  [trace]="check handle"
-  [end]="trace"
-  [fatal]="end trace text"
-  [memory]="fatal"
-  [block]="memory"
-  [text]="memory"
-  [block_array]="block fatal memory"
-  [files]="block check handle text"
-  [error_text]="handle text"
-  [property_value]="block memory"
-  [loaded_windows]="property_value"
-  [properties]="block fatal loaded_windows property_value"
-  [message_box]="loaded_windows properties text"
-  [shell]="check handle loaded_windows text"
-  [ole]="check"
-  [startup]="check end fatal loaded_windows memory ole trace"
+runtime_order=(
+  "handle"
+  "check"
+  "random"
+  "trace -> check, handle"
+  "end -> trace"
+  "fatal -> end, trace, text"
+  "memory -> fatal"
+  "block -> memory"
+  "text -> memory"
+  "block_array -> block, fatal, memory"
+  "files -> block, check, handle, text"
+  "error_text -> handle, text"
+  "property_value -> block, memory"
+  "loaded_windows -> property_value"
+  "properties -> block, fatal, loaded_windows, property_value"
+  "message_box -> loaded_windows, properties, text"
+  "shell -> check, handle, loaded_windows, text"
+  "ole -> check"
+  "startup -> check, end, fatal, loaded_windows, memory, ole, trace"
 )
+declare -A runtime_uses=()
+for entry in "${runtime_order[@]}"; do
+  used=""
+  [[ "$entry" == *" -> "* ]] && used="${entry#* -> }"
+  runtime_uses[${entry%% -> *}]="${used//,/}"
+done
 
 allowed() { [ "$1" = "$2" ] || [[ " ${uses[$1]} " == *" $2 "* ]]; }
 
