@@ -5,27 +5,24 @@
 #include <algorithm>
 #include <vector>
 
-#include "runtime/loaded_windows.h"
-#include "runtime/memory.h"
-#include "runtime/startup.h"
 #include "runtime/trace.h"
 
 namespace {
+EndRoutine g_windowsEnd = nullptr;
 std::vector<EndRoutine> g_endRoutines;
 std::vector<EndRoutine> g_supportLibraryEnds;
 bool g_endSequenceRan = false;
+
+void AddOnce(std::vector<EndRoutine>& list, EndRoutine routine) {
+  if (std::find(list.begin(), list.end(), routine) == list.end()) list.push_back(routine);
+}
 }  // namespace
 
-void RegisterEndRoutine(EndRoutine routine) {
-  if (std::find(g_endRoutines.begin(), g_endRoutines.end(), routine) == g_endRoutines.end())
-    g_endRoutines.push_back(routine);
-}
+void SetWindowsEnd(EndRoutine destroyWindows) { g_windowsEnd = destroyWindows; }
 
-void RegisterSupportLibraryEnd(EndRoutine onEnd) {
-  if (std::find(g_supportLibraryEnds.begin(), g_supportLibraryEnds.end(), onEnd) ==
-      g_supportLibraryEnds.end())
-    g_supportLibraryEnds.push_back(onEnd);
-}
+void RegisterEndRoutine(EndRoutine routine) { AddOnce(g_endRoutines, routine); }
+
+void RegisterSupportLibraryEnd(EndRoutine onEnd) { AddOnce(g_supportLibraryEnds, onEnd); }
 
 void DropEndRoutines() { g_endRoutines.clear(); }
 
@@ -33,14 +30,13 @@ void RunEndSequence() {
   // An end routine that calls EndProgram must not start the sequence again.
   if (g_endSequenceRan) return;
   g_endSequenceRan = true;
-  DestroyLoadedWindows();
+  if (g_windowsEnd) g_windowsEnd();
   std::vector<EndRoutine> routines;
   routines.swap(g_endRoutines);
   for (EndRoutine routine : routines) routine();
-  for (EndRoutine onEnd : g_supportLibraryEnds) onEnd();
-  g_supportLibraryEnds.clear();
-  EndOle();
-  VX_TRACE("end live-blocks %ld", LiveBlockCount());
+  std::vector<EndRoutine> ends;
+  ends.swap(g_supportLibraryEnds);
+  for (auto end = ends.rbegin(); end != ends.rend(); ++end) (*end)();
 }
 
 void EndProgram(int code) {

@@ -1,11 +1,16 @@
 #pragma once
-// End routines and the end sequence.
+// End routines and the end sequence. The end knows only what is registered
+// here, so that everything else of the runtime may end the program.
 
 using EndRoutine = void (*)();
 
+// The sequence's first step, which destroys the windows; start-up sets it.
+void SetWindowsEnd(EndRoutine destroyWindows);
 // Appends routine unless it is already listed.
 void RegisterEndRoutine(EndRoutine routine);
-// Support libraries (the control kit) are told of the end through these.
+// Support libraries (the control kit), and the runtime's own services, are
+// told of the end through these, unless already listed: the last registered
+// first, so that what started first ends last.
 void RegisterSupportLibraryEnd(EndRoutine onEnd);
 
 // Destroys the windows, runs the end routines once in order of registration,

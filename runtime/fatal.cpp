@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "runtime/code_page.h"
 #include "runtime/end.h"
-#include "runtime/text.h"
 #include "runtime/trace.h"
 
 std::string RuntimeErrorText(int code, const char* message) {
   std::string text = "运行时出错!\r\n\r\n";
   if (code != 0) text += "错误代码：" + std::to_string(code) + "\r\n\r\n";
-  if (!IsEmptyText(message)) text += std::string("错误信息：") + message + "\r\n";
+  if (message && *message) text += std::string("错误信息：") + message + "\r\n";
   return text;
 }
 

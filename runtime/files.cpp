@@ -27,17 +27,28 @@ DWORD CheckReplaceable(const std::wstring& path, DWORD attributes) {
   return ERROR_SUCCESS;
 }
 
-// A new file beside `path`, named ~vxNNNN so that its path is no longer than
-// any of the product's; CREATE_NEW never takes over a file that exists.
-UniqueFileHandle CreateNewBeside(const std::wstring& path, std::wstring& newPath, DWORD& error) {
+// New files are named ~vxNNNN beside their target, so that their paths are no
+// longer than any of the product's. The numbers run on through the process,
+// from a start of its own.
+unsigned& LastNewFileNumber() {
+  static unsigned last = ::GetCurrentProcessId() * 7919u;
+  return last;
+}
+
+std::wstring NewFileBeside(const std::wstring& path, unsigned number) {
   size_t slash = path.find_last_of(L"\\/");
   std::wstring folder = slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
   if (folder.empty() && path.size() >= 2 && path[1] == L':') folder = path.substr(0, 2);
-  static unsigned counter = ::GetCurrentProcessId() * 7919u;
+  wchar_t name[16];
+  ::wsprintfW(name, L"~vx%04x", number & 0xFFFF);
+  return folder + name;
+}
+
+// CREATE_NEW never takes over a file that exists: a name that is taken is
+// passed over.
+UniqueFileHandle CreateNewBeside(const std::wstring& path, std::wstring& newPath, DWORD& error) {
   for (int attempt = 0; attempt < 64; ++attempt) {
-    wchar_t name[16];
-    ::wsprintfW(name, L"~vx%04x", ++counter & 0xFFFF);
-    newPath = folder + name;
+    newPath = NewFileBeside(path, ++LastNewFileNumber());
     UniqueFileHandle file = VX_CHECK_EXPECTING(
         UniqueFileHandle(::CreateFileW(newPath.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
                                        nullptr)),
@@ -109,4 +120,14 @@ uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBloc
     ::DeleteFileW(newPath.c_str());
   }
   return error;
+}
+
+std::vector<std::string> NextNewFilesBeside(const char* path, int count) {
+  std::wstring target = WideFromText(path);
+  std::vector<std::string> paths;
+  for (int i = 1; i <= count; ++i) {
+    OwnedText newPath(TextFromWide(NewFileBeside(target, LastNewFileNumber() + i).c_str()));
+    paths.push_back(TextOrEmpty(newPath.get()));
+  }
+  return paths;
 }

@@ -4,6 +4,8 @@
 // gives 0 on success, else the system's error code of the failing step.
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "runtime/block.h"
 
@@ -19,3 +21,7 @@ uint32_t CreateFolder(const char* path);
 // another opener holds is refused and stays unchanged. A file that could not
 // be written whole is deleted again; no other file is touched.
 uint32_t WriteBytesToFile(const char* path, std::initializer_list<const ByteBlock*> blocks);
+
+// The paths, in the order they will be tried, of the next `count` new files
+// that a replacement of `path` would write beside it; none is taken by asking.
+std::vector<std::string> NextNewFilesBeside(const char* path, int count);

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "runtime/properties.h"
+#include "runtime/property_value.h"
 
 class LoadedWindow {
  public:
@@ -29,6 +29,3 @@ struct WindowTemplate {
 // The kit calls this when a loaded window's system window has been destroyed;
 // when none is left the runtime posts the quit message with code 0.
 void NotifyWindowDestroyed(const LoadedWindow* window);
-
-// Destroys every loaded window that is still alive (end sequence, step 1).
-void DestroyLoadedWindows();

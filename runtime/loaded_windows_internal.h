@@ -11,3 +11,5 @@ LoadedWindow* FindLiveWindow(int window);
 bool AnyWindowAlive();
 // The system windows of every loaded window that is still alive, in load order.
 std::vector<HWND> LiveWindowHandles();
+// Destroys every loaded window that is still alive (end sequence, step 1).
+void DestroyLoadedWindows();

@@ -1,7 +1,6 @@
 #include "runtime/startup.h"
 
 #include <windows.h>
-#include <ole2.h>
 
 #include <string>
 
@@ -9,12 +8,13 @@
 #include "runtime/end.h"
 #include "runtime/fatal.h"
 #include "runtime/loaded_windows_internal.h"
+#include "runtime/memory.h"
+#include "runtime/ole.h"
 #include "runtime/trace.h"
 
 namespace {
 
 int g_quitCode = 0;
-bool g_oleStarted = false;
 
 void MakeProgramFolderCurrent() {
   std::wstring path(MAX_PATH, L'\0');
@@ -35,20 +35,22 @@ void MakeProgramFolderCurrent() {
   VX_CHECK(::SetCurrentDirectoryW(path.c_str()));
 }
 
+// The traced build's last word on every end: what the runtime's memory still holds.
+void TraceLiveBlocks() { VX_TRACE("end live-blocks %ld", LiveBlockCount()); }
+
 }  // namespace
 
 void InitRuntime(const WindowTemplate* templates, size_t count) {
   VX_PHASE("runtime");
-  g_oleStarted = VX_CHECK_HR(::OleInitialize(nullptr));
+  SetWindowsEnd(DestroyLoadedWindows);
+  // Registered ahead of every support library, so told of the end after them.
+  RegisterSupportLibraryEnd(TraceLiveBlocks);
+  StartOle();
+  RegisterSupportLibraryEnd(EndOle);
   VX_PHASE("ole");
   MakeProgramFolderCurrent();
   if (!templates || count == 0) RaiseRuntimeError(kErrorGeneral, "载入窗口模板数据段出错!");
   SetWindowTemplates(templates, count);
-}
-
-void EndOle() {
-  if (g_oleStarted) ::OleUninitialize();
-  g_oleStarted = false;
 }
 
 void LoadStartWindow(int window) {

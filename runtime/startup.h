@@ -5,10 +5,9 @@
 #include "runtime/loaded_windows.h"
 
 // OLE on this thread, the current folder made the program's own folder, the
-// window description taken in. An empty description is fatal.
+// window description taken in, the runtime's own steps of the end sequence
+// registered. An empty description is fatal.
 void InitRuntime(const WindowTemplate* templates, size_t count);
-// The end sequence's last step: undoes the OLE start, if there was one.
-void EndOle();
 // Creates the window, raises its created event, shows it. Fatal when the
 // description holds no such window or it cannot be created.
 void LoadStartWindow(int window);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Fails on an #include, or a library's DEPS in a CMakeLists.txt, that runs
-# between the product's layers along an edge the layer graph does not have.
+# between the product's layers along an edge the layer graph does not have,
+# and on an #include between the runtime's own files against their order.
 #   check_layers.sh [SOURCE_ROOT]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -15,6 +16,39 @@ declare -A uses=(
   [ui]="install payload kit runtime"
   [app]="ui runtime"
 )
+
+# The runtime's order, from the bottom: each file (x.h, x.cpp and
+# x_internal.h are one) and the runtime files it may include besides its own.
+# The end knows only what is registered with it, so that the fatal error, and
+# through it a failed allocation, may end the program.
+runtime_order=(
+  "handle"
+  "check"
+  "random"
+  "code_page"
+  "trace -> check, handle"
+  "end -> trace"
+  "fatal -> code_page, end, trace"
+  "memory -> fatal"
+  "block -> memory"
+  "text -> code_page, memory"
+  "block_array -> block, fatal, memory"
+  "files -> block, check, handle, text"
+  "error_text -> code_page, handle"
+  "property_value -> block, memory"
+  "loaded_windows -> property_value"
+  "properties -> block, fatal, loaded_windows, property_value"
+  "message_box -> loaded_windows, properties, text"
+  "shell -> check, code_page, handle, loaded_windows, text"
+  "ole -> check"
+  "startup -> check, end, fatal, loaded_windows, memory, ole, trace"
+)
+declare -A runtime_uses=()
+for entry in "${runtime_order[@]}"; do
+  used=""
+  [[ "$entry" == *" -> "* ]] && used="${entry#* -> }"
+  runtime_uses[${entry%% -> *}]="${used//,/}"
+done
 
 allowed() { [ "$1" = "$2" ] || [[ " ${uses[$1]} " == *" $2 "* ]]; }
 
@@ -75,9 +109,27 @@ while read -r layer name deps; do
   done
 done < <(libraries)
 
+# The runtime's own includes: "runtime/<file>.h" in runtime/.
+runtime_file() { local name="${1##*/}"; name="${name%.*}"; echo "${name%_internal}"; }
+while IFS=: read -r file line target; do
+  from=$(runtime_file "$file")
+  target=$(runtime_file "$target")
+  [ "$from" = "$target" ] && continue
+  if [ -z "${runtime_uses[$from]+listed}" ]; then
+    echo "${file#"$root"/}:$line: runtime/$from is not in the runtime's order" >&2
+    status=1
+  elif [[ " ${runtime_uses[$from]} " != *" $target "* ]]; then
+    echo "${file#"$root"/}:$line: runtime/$from includes runtime/$target, against the runtime's order" >&2
+    status=1
+  fi
+done < <(grep -rEno --include='*.h' --include='*.cpp' \
+           '^[[:space:]]*#[[:space:]]*include[[:space:]]*"runtime/[a-z_]+' "$root/runtime" |
+         sed -E 's/:[^:]*"runtime\/([a-z_]+)$/:\1/' || true)
+
 if [ $status -eq 0 ]; then
   echo -n "Includes and library dependencies follow the layer graph:"
   for layer in "${layers[@]}"; do [ -n "${uses[$layer]}" ] && echo -n " $layer -> ${uses[$layer]// /, };"; done
   echo
+  echo "Includes between the runtime's files follow the runtime's order."
 fi
 exit $status

@@ -6,16 +6,6 @@
 
 namespace driver {
 
-namespace {
-// A folder search's handle, closed by FindClose rather than CloseHandle.
-struct SearchTraits {
-  using Type = HANDLE;
-  static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
-  static void Close(HANDLE h) { ::FindClose(h); }
-};
-using UniqueSearch = UniqueResource<SearchTraits>;
-}  // namespace
-
 bool FileExists(const std::wstring& path) {
   return ::GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
 }
@@ -55,7 +45,7 @@ bool FileEquals(const std::wstring& path, std::string_view bytes) {
 std::vector<std::wstring> FolderEntries(const std::wstring& folder) {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW found;
-  UniqueSearch search(::FindFirstFileW((folder + L"\\*").c_str(), &found));
+  UniqueFindHandle search(::FindFirstFileW((folder + L"\\*").c_str(), &found));
   if (!search) return names;
   do {
     std::wstring name = found.cFileName;

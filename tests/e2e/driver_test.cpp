@@ -14,7 +14,7 @@ class ProbeTest : public ::testing::Test {
  protected:
   void StartProbe(const std::wstring& arguments = L"0") {
     process_ = Process::Start({WindowsPathFromUnix(VX_PROGRAM_probe_window), arguments, L"",
-                               {{L"VX_PROBE_LOG", log_.Path()}}});
+                               {{L"VANTORIX_TRACE_FILE", log_.Path()}}});
     ASSERT_TRUE(process_) << "CreateProcessW failed: " << process_.LastError();
     window_ = WaitForTopWindow(process_.Id(), kProbeTitle);
     ASSERT_NE(window_, nullptr) << "the probe window did not appear";

@@ -1,41 +1,21 @@
-// A small layered window that records the input it receives, one line each,
-// to the file named by VX_PROBE_LOG: the driver's own check that its input
-// and screenshots reach a window as they would reach the installer's.
+// A small layered window that records the input it receives in the runtime's
+// trace, one line each: the driver's own check that its input and
+// screenshots reach a window as they would reach the installer's.
 // Top half opaque red, bottom half opaque blue, drawn with per-pixel alpha.
 // On close it exits with the code given as its argument.
 #include <windows.h>
 
-#include <cstdarg>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 
 #include "runtime/handle.h"
+#include "runtime/trace.h"
 
 namespace {
 
 constexpr int kWidth = 200;
 constexpr int kHeight = 120;
 int g_exitCode = 0;
-
-void Log(const char* format, ...) {
-  wchar_t path[MAX_PATH];
-  if (!::GetEnvironmentVariableW(L"VX_PROBE_LOG", path, MAX_PATH)) return;
-  char line[256];
-  va_list args;
-  va_start(args, format);
-  int n = std::vsnprintf(line, sizeof line - 1, format, args);
-  va_end(args);
-  if (n < 0) return;
-  // vsnprintf answers the length it wanted, which may pass the line's end.
-  if (n > static_cast<int>(sizeof line) - 2) n = sizeof line - 2;
-  line[n++] = '\n';
-  UniqueFileHandle file(::CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!file) return;
-  DWORD written;
-  ::WriteFile(file.get(), line, n, &written, nullptr);
-}
 
 void Paint(HWND hwnd) {
   ScreenDc screen(::GetDC(nullptr));
@@ -63,16 +43,16 @@ void Paint(HWND hwnd) {
 LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   int x = static_cast<short>(LOWORD(lp)), y = static_cast<short>(HIWORD(lp));
   switch (msg) {
-    case WM_LBUTTONDOWN: Log("down %d %d", x, y); return 0;
-    case WM_LBUTTONUP: Log("up %d %d", x, y); return 0;
-    case WM_LBUTTONDBLCLK: Log("dblclk %d %d", x, y); return 0;
-    case WM_RBUTTONUP: Log("rup %d %d", x, y); return 0;
+    case WM_LBUTTONDOWN: VX_TRACE("down %d %d", x, y); return 0;
+    case WM_LBUTTONUP: VX_TRACE("up %d %d", x, y); return 0;
+    case WM_LBUTTONDBLCLK: VX_TRACE("dblclk %d %d", x, y); return 0;
+    case WM_RBUTTONUP: VX_TRACE("rup %d %d", x, y); return 0;
     case WM_MOUSEMOVE:
-      if (wp & MK_LBUTTON) Log("held-move %d %d", x, y);
+      if (wp & MK_LBUTTON) VX_TRACE("held-move %d %d", x, y);
       return 0;
-    case WM_CHAR: Log("char %u", static_cast<unsigned>(wp)); return 0;
+    case WM_CHAR: VX_TRACE("char %u", static_cast<unsigned>(wp)); return 0;
     case WM_KEYDOWN:
-      Log("key %u%s", static_cast<unsigned>(wp), ::GetKeyState(VK_CONTROL) < 0 ? " ctrl" : "");
+      VX_TRACE("key %u%s", static_cast<unsigned>(wp), ::GetKeyState(VK_CONTROL) < 0 ? " ctrl" : "");
       return 0;
     case WM_DESTROY: ::PostQuitMessage(g_exitCode); return 0;
   }

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "install/finishing_actions.h"
+#include "runtime/handle.h"
 #include "runtime/memory.h"
 #include "runtime/shell.h"
 #include "runtime/text.h"
@@ -63,10 +64,7 @@ TEST_F(DesktopShortcut, GoesIntoTheDesktopFolder) {
 TEST_F(DesktopShortcut, IsNotWrittenWhenTheDesktopFolderCannotBeFound) {
   const std::wstring away = desktop_ + L" away";
   ASSERT_TRUE(::MoveFileW(desktop_.c_str(), away.c_str()));
-  struct PutBack {
-    const std::wstring &from, &to;
-    ~PutBack() { ::MoveFileW(from.c_str(), to.c_str()); }
-  } putBack{away, desktop_};
+  ScopeGuard putBack([&] { ::MoveFileW(away.c_str(), desktop_.c_str()); });
   ASSERT_EQ(OwnedText(GetSpecialFolder(kDesktopFolder)), nullptr) << "the lookup still finds a desktop";
 
   long before = LiveBlockCount();

@@ -32,14 +32,6 @@ std::vector<std::wstring> LeftOverNewFiles(const std::wstring& product) {
 
 bool HoldsBlock(const std::wstring& path, const ByteBlock* block) { return FileEquals(path, BytesOf(block)); }
 
-// A loaded DLL, freed when the test is done with it.
-struct ModuleTraits {
-  using Type = HMODULE;
-  static HMODULE Invalid() { return nullptr; }
-  static void Close(HMODULE module) { ::FreeLibrary(module); }
-};
-using UniqueModule = UniqueResource<ModuleTraits>;
-
 class Install : public ::testing::Test {
  protected:
   void SetUp() override { ::CreateDirectoryW(kTestFolder, nullptr); }

@@ -1,13 +1,11 @@
 #pragma once
 // What the kit tests share: control rows written with only what a test sets,
-// message pumping for the windows they make on their own thread, and an
-// owner for the message hooks they set.
+// and message pumping for the windows they make on their own thread.
 #include <windows.h>
 
 #include <functional>
 
 #include "kit/description.h"
-#include "runtime/handle.h"
 #include "tests/driver/wait.h"
 
 namespace kit {
@@ -68,10 +66,5 @@ inline bool PumpUntil(const std::function<bool()>& condition) {
     return condition();
   });
 }
-
-namespace test_detail {
-inline void Unhook(HHOOK hook) { ::UnhookWindowsHookEx(hook); }
-}  // namespace test_detail
-using UniqueHook = UniqueResource<handle_detail::NullInvalid<HHOOK, test_detail::Unhook>>;
 
 }  // namespace kit

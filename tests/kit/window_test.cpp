@@ -8,6 +8,7 @@
 #include "kit/kit_window.h"
 #include "kit/property_numbers.h"
 #include "runtime/block.h"
+#include "runtime/handle.h"
 #include "runtime/memory.h"
 #include "runtime/text.h"
 #include "tests/driver/input.h"

@@ -4,11 +4,15 @@
 
 #include <windows.h>
 
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "runtime/block.h"
 #include "runtime/files.h"
-#include "runtime/handle.h"
+#include "runtime/memory.h"
 #include "runtime/text.h"
 #include "tests/runtime/trace_capture.h"
 
@@ -38,29 +42,41 @@ TEST(FailedCalls, AFolderThatIsThereAlreadyIsNoFailureAMissingParentIs) {
   ::RemoveDirectoryA(folder.c_str());
 }
 
-// A file is replaced through a new one written beside it, under a temporary
-// name; names that earlier runs left taken are passed over, left as they
-// were, and are no failure. (The names follow the process id, as files.cpp
-// makes them.)
+std::string Content(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A file is replaced through a new one written beside it: each name it will
+// try lies in the target's folder, is its own and is never the target's.
+// Names that earlier runs left taken are passed over, left as they were, and
+// are no failure.
 TEST(FailedCalls, TemporaryNamesAlreadyTakenAreNoFailure) {
   std::string folder = TempFolder(), file = folder + "vx_checks_file.txt";
   ::DeleteFileA(file.c_str());
-  std::vector<std::string> taken;
-  unsigned counter = ::GetCurrentProcessId() * 7919u;
-  for (int i = 0; i < 3; ++i) {
-    char name[16];
-    ::wsprintfA(name, "~vx%04x", ++counter & 0xFFFF);
-    taken.push_back(folder + name);
-    UniqueFileHandle made(::CreateFileA(taken.back().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr));
-    ASSERT_TRUE(made) << name;
+  Owned<ByteBlock> old(MakeBlock("old", 3)), replacement(MakeBlock("new", 3));
+  ASSERT_EQ(WriteBytesToFile(file.c_str(), {old.get()}), 0u);
+
+  std::vector<std::string> names = NextNewFilesBeside(file.c_str(), 5);
+  ASSERT_EQ(names.size(), 5u);
+  EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+  for (const std::string& name : names) {
+    EXPECT_EQ(name.rfind(folder, 0), 0u) << name;
+    EXPECT_EQ(name.find_first_of("\\/", folder.size()), std::string::npos) << name;
+    EXPECT_NE(name, file);
   }
-  const ByteBlock* none = nullptr;
+  std::vector<std::string> taken(names.begin(), names.begin() + 3);
+  for (const std::string& name : taken) ASSERT_TRUE(std::ofstream(name, std::ios::binary) << "earlier") << name;
+
   TraceCapture trace;
-  EXPECT_EQ(WriteBytesToFile(file.c_str(), {none}), 0u);
-  EXPECT_EQ(WriteBytesToFile(file.c_str(), {none}), 0u);  // replaced
+  EXPECT_EQ(WriteBytesToFile(file.c_str(), {replacement.get()}), 0u);
   EXPECT_TRUE(trace.Failures().empty()) << trace.Failures()[0];
+  EXPECT_EQ(Content(file), "new");
+  // The taken names were tried and passed over, and the fourth was used.
+  EXPECT_EQ(NextNewFilesBeside(file.c_str(), 1), std::vector<std::string>{names[4]});
+  EXPECT_EQ(::GetFileAttributesA(names[3].c_str()), INVALID_FILE_ATTRIBUTES);
   for (const std::string& name : taken) {
-    EXPECT_NE(::GetFileAttributesA(name.c_str()), INVALID_FILE_ATTRIBUTES) << name;
+    EXPECT_EQ(Content(name), "earlier") << name;
     ::DeleteFileA(name.c_str());
   }
   ::DeleteFileA(file.c_str());

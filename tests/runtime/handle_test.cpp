@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -56,6 +57,92 @@ TEST(UniqueResource, PutFreesTheOldValueAndOwnsTheNewOne) {
     EXPECT_EQ(g_freed, std::vector<int>{1});
   }
   EXPECT_EQ(g_freed, (std::vector<int>{1, 2}));
+}
+
+template <class T>
+constexpr bool kMoveOnly = !std::is_copy_constructible_v<T> && !std::is_copy_assignable_v<T> &&
+                           std::is_nothrow_move_constructible_v<T>;
+static_assert(kMoveOnly<UniqueGlobalMemory> && kMoveOnly<LockedGlobalMemory> && kMoveOnly<UniqueModule> &&
+              kMoveOnly<UniqueHook> && kMoveOnly<UniqueFindHandle>);
+
+TEST(LockedGlobalMemory, AMovedLockIsUndoneOnceWhenItsLastOwnerGoes) {
+  UniqueGlobalMemory memory(::GlobalAlloc(GMEM_MOVEABLE, 16));
+  ASSERT_TRUE(memory);
+  auto locks = [&] { return ::GlobalFlags(memory.get()) & GMEM_LOCKCOUNT; };
+  {
+    LockedGlobalMemory outer;
+    {
+      LockedGlobalMemory inner(memory.get());
+      ASSERT_TRUE(inner);
+      EXPECT_EQ(locks(), 1u);
+      outer = std::move(inner);
+    }
+    EXPECT_EQ(locks(), 1u);
+    EXPECT_NE(outer.bytes(), nullptr);
+  }
+  EXPECT_EQ(locks(), 0u);
+}
+
+// A library that nothing of this test loads: loaded only while owned.
+constexpr wchar_t kUnusedLibrary[] = L"msimg32.dll";
+
+TEST(UniqueModule, AMovedModuleIsFreedOnceWhenItsLastOwnerGoes) {
+  ASSERT_EQ(::GetModuleHandleW(kUnusedLibrary), nullptr) << "loaded before the test";
+  HMODULE own = ::LoadLibraryW(kUnusedLibrary);  // the test's reference: a second free would drop it
+  ASSERT_NE(own, nullptr);
+  {
+    UniqueModule outer;
+    {
+      UniqueModule inner(::LoadLibraryW(kUnusedLibrary));
+      ASSERT_TRUE(inner);
+      outer = std::move(inner);
+    }
+  }
+  EXPECT_NE(::GetModuleHandleW(kUnusedLibrary), nullptr) << "freed more than once";
+  ::FreeLibrary(own);
+  EXPECT_EQ(::GetModuleHandleW(kUnusedLibrary), nullptr) << "never freed";
+}
+
+int g_hookCalls = 0;
+LRESULT CALLBACK CountHookCall(int code, WPARAM wParam, LPARAM lParam) {
+  ++g_hookCalls;
+  return ::CallNextHookEx(nullptr, code, wParam, lParam);
+}
+// True when a message fetched from this thread's queue passed the hook.
+bool HookSeesAMessage() {
+  g_hookCalls = 0;
+  MSG msg;
+  ::PostThreadMessageW(::GetCurrentThreadId(), WM_NULL, 0, 0);
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+  }
+  return g_hookCalls > 0;
+}
+
+TEST(UniqueHook, AMovedHookStaysSetUntilItsLastOwnerGoes) {
+  MSG msg;
+  ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);  // gives the thread its queue
+  UniqueHook outer;
+  {
+    UniqueHook inner(::SetWindowsHookExW(WH_GETMESSAGE, CountHookCall, nullptr, ::GetCurrentThreadId()));
+    ASSERT_TRUE(inner);
+    outer = std::move(inner);
+  }
+  EXPECT_TRUE(HookSeesAMessage());
+  outer.reset();
+  EXPECT_FALSE(HookSeesAMessage());
+}
+
+TEST(ScopeGuard, AMovedGuardRunsOnceWhenItsLastHolderGoes) {
+  int runs = 0;
+  {
+    ScopeGuard outer([&] { ++runs; });
+    {
+      ScopeGuard inner(std::move(outer));
+      EXPECT_EQ(runs, 0);
+    }
+    EXPECT_EQ(runs, 1);
+  }
+  EXPECT_EQ(runs, 1);
 }
 
 }  // namespace
