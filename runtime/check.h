@@ -5,12 +5,9 @@
 // only the call and its test.
 #include <windows.h>
 
-#ifdef VANTORIX_TRACE
-// "failed <call> at <folder>/<file>:<line>: <outcome>"; the last error stays.
-void TraceFailedCall(const char* call, const char* file, int line, const char* outcome);
-// The outcome "error <code>", or "hresult 0x<code>".
-void TraceFailedCall(const char* call, const char* file, int line, bool isHresult, unsigned long code);
+#include "runtime/trace.h"
 
+#ifdef VANTORIX_TRACE
 // The call's own result, which counts as failed when it is zero or null.
 template <class T>
 T CheckedResult(T result, const char* call, const char* file, int line) {

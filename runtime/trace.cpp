@@ -7,7 +7,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "runtime/check.h"
 #include "runtime/handle.h"
 
 void TraceLine(const char* format, ...) {

@@ -23,10 +23,10 @@ declare -A uses=(
 # through it a failed allocation, may end the program.
 runtime_order=(
   "handle"
-  "check"
   "random"
   "code_page"
-  "trace -> check, handle"
+  "trace -> handle"
+  "check -> trace"
   "end -> trace"
   "fatal -> code_page, end, trace"
   "memory -> fatal"
