@@ -7,11 +7,16 @@
 # how long after it was let go the box still lost characters.
 #   bash bench/typing_burst.sh
 # shellcheck source=bench/bench_setup.sh
-source "$(dirname "$0")/bench_setup.sh" VantorixSetup_traced
+source "$(dirname "$0")/bench_setup.sh" VantorixSetup_traced typing_burst_places
 
-readonly kPanel=11 kEdit=12  # 选择目录 and 编辑框EX1 (ui/controls.h)
 trace="$(mktemp)"
 exe="$BUILD_DIR/$VX_TEST_ARCH/app/VantorixSetup_traced.exe"
+# The control ids and window spots as the code has them, as shell
+# assignments. Through a file: Wine's background processes would hold a pipe.
+places="$(mktemp)"
+"$WINELOADER" "$BUILD_DIR/$VX_TEST_ARCH/bench/typing_burst_places.exe" >"$places"
+eval "$(tr -d '\r' <"$places")"
+rm -f "$places"
 ms_now() { date +%s%3N; }
 
 # Waits for a whole trace line (the build ends its lines with CR LF).
@@ -26,7 +31,7 @@ wait_for_line() {
   done
 }
 # The edit box's length in the last frame drawn.
-shown_length() { awk -v p="frame edit $kEdit " 'index($0, p) == 1 { n = $4 + 0 } END { print n + 0 }' "$trace"; }
+shown_length() { awk -v p="frame edit $EDIT_ID " 'index($0, p) == 1 { n = $4 + 0 } END { print n + 0 }' "$trace"; }
 
 VANTORIX_TRACE_FILE="Z:${trace//\//\\}" "$WINELOADER" "$exe" >/dev/null 2>&1 &
 installer=$!
@@ -34,17 +39,17 @@ window="$(timeout 60 xdotool search --sync --onlyvisible --name "$VX_WINDOW_TITL
 eval "$(xdotool getwindowgeometry --shell "$window")"
 click() { xdotool mousemove --sync $((X + $1)) $((Y + $2)) click 1; }
 
-click 507 342  # the custom-install link: the folder page
-wait_for_line "shown $kPanel 1"
-until grep -q "^frame edit $kEdit " "$trace"; do sleep 0.001; done
+click "$CUSTOM_INSTALL_X" "$CUSTOM_INSTALL_Y"  # the folder page
+wait_for_line "shown $PANEL_ID 1"
+until grep -q "^frame edit $EDIT_ID " "$trace"; do sleep 0.001; done
 before="$(shown_length)"
-click 308 164  # into the edit box
+click "$EDIT_BOX_X" "$EDIT_BOX_Y"
 
 text="$(printf 'abcdefghij%.0s' {1..100})"
 started="$(ms_now)"
 xdotool type --delay 0 "$text"
 sent="$(ms_now)"
-wait_for_line "frame edit $kEdit $((before + ${#text}))"
+wait_for_line "frame edit $EDIT_ID $((before + ${#text}))"
 shown="$(ms_now)"
 echo "1,000 characters typed through X in $((sent - started)) ms"
 echo "last key sent to all 1,000 shown  $((shown - sent)) ms (aim: 1000 or less)"

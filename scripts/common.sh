@@ -13,8 +13,16 @@ source "$ROOT/scripts/as-root.sh"
 source "$ROOT/scripts/build.sh"
 # shellcheck source=scripts/xvfb.sh
 source "$ROOT/scripts/xvfb.sh"
+# Wine: its environment, how 32-bit programs run here, their emulation
+# where the kernel cannot run them, and the prefix; each uses those above it.
 # shellcheck source=scripts/wine-env.sh
 source "$ROOT/scripts/wine-env.sh"
+# shellcheck source=scripts/wine-32bit.sh
+source "$ROOT/scripts/wine-32bit.sh"
+# shellcheck source=scripts/wine-emulation.sh
+source "$ROOT/scripts/wine-emulation.sh"
+# shellcheck source=scripts/wine-prefix.sh
+source "$ROOT/scripts/wine-prefix.sh"
 
 # The installer window's title, by which the scripts find it.
 export VX_WINDOW_TITLE="Vantorix安装包"

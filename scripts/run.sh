@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the installer and starts it under Wine: on the person's display if
-# there is one, else under a private Xvfb, saving a screenshot of the window.
+# there is one, else under a private Xvfb, saving a capture of that whole
+# screen once the window is drawn on it.
 # shellcheck source=scripts/common.sh
 source "$(dirname "$0")/common.sh"
 
@@ -39,4 +40,4 @@ for _ in $(seq 1 50); do
   sleep 0.2
 done
 echo "No display: the installer ran under a private Xvfb ($DISPLAY)."
-echo "Screenshot of its window: $shot"
+echo "Capture of the whole screen, the installer's window on it: $shot"

@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
-# Runs a Windows program under the private prefix; ctest's emulator too.
-# Expects the environment of scripts/wine-env.sh and a display.
-#
+# Runs a Windows program under the private prefix: ctest's emulator, which
+# the test command runs with the Wine environment of scripts/common.sh and
+# its private display. With no program, only checks that environment: ctest
+# does that before any test (CTestCustom.cmake in the build tree).
+if [ -z "${WINELOADER:-}" ] || [ -z "${WINEPREFIX:-}" ]; then
+  echo "No Wine environment for the tests here: run them with bash scripts/test.sh [ctest arguments]" >&2
+  exit 1
+fi
+[ $# -gt 0 ] || exit 0
+
 # The output goes through a file: Wine's background processes (services,
 # the desktop) inherit the first program's output, and a pipe held by them
 # would keep ctest waiting on that test until the whole run ends.
