@@ -24,13 +24,9 @@ class WindowClipboard : public EditClipboard {
 
 // ---- mouse ----
 
-size_t KitWindow::EditIndexAt(int index, int x) {
-  EditBox& e = edits_[index];
-  Rect box = scene_.Bounds(index);
-  Gdiplus::Graphics g(surface_.canvas());
-  e.Layout(g, painter_.fonts().Get(*scene_.node(index).description->font).font.get(), box.width);
-  return e.IndexAt(x - box.left);
-}
+// Against the line as last drawn, which is what the pointer was aimed at:
+// typing not drawn yet may have scrolled the line since.
+size_t KitWindow::EditIndexAt(int index, int x) { return edits_[index].IndexAt(x - scene_.Bounds(index).left); }
 
 void KitWindow::OnMouseMove(int x, int y) {
   if (!trackingLeave_) {

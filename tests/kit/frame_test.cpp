@@ -1,5 +1,6 @@
 // Frames drawn over only what changed: after every kind of change, what the
-// screen shows of the window equals the frame drawn whole into a bitmap.
+// screen shows of the window equals the frame drawn whole into a bitmap; and
+// a press meets the frame as it shows, not state that waits to be drawn.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "kit/kit_window_internal.h"
 #include "kit/property_numbers.h"
+#include "runtime/memory.h"
 #include "tests/driver/paths.h"
 #include "tests/driver/screen.h"
 #include "tests/kit/kit_test_support.h"
@@ -118,6 +120,40 @@ TEST(KitFrames, WhatChangedIsDrawnAndNothingElseIsStale) {
         << step.name << ": " << PixelsOffTheWholeFrame(window) << " pixels off; "
         << driver::Utf8FromWide(driver::SaveForPerson(driver::CaptureWindow(hwnd), L"kit_frame"));
   }
+}
+
+std::string EditText(KitWindow& window) {
+  Owned<char> text = window.ReadProperty(kEdit, kEditboxText).TakeText();
+  return text ? text.get() : "";
+}
+
+// Typing scrolls the line; a press before that is drawn lands on the
+// character that the screen shows under the pointer.
+TEST(KitFrames, APressRightAfterTypingLandsOnTheLineAsDrawn) {
+  std::unique_ptr<LoadedWindow> created = CreateKitWindow(kDescription);
+  ASSERT_NE(created, nullptr);
+  auto& window = static_cast<KitWindow&>(*created);
+  HWND hwnd = window.Handle();
+  window.Show();
+  const std::string line = "abcdefghijklmnopqrstuvwxyz0123456789";  // longer than the box
+  window.WriteProperty(kEdit, kEditboxText, PropertyInput::Text(line.c_str()));
+  window.RunPass();  // drawn with the caret at the end: scrolled
+  // Just inside the box's left edge; a marker typed there shows the caret.
+  const int x = 10 + kEditInset + 2, y = 62;
+  auto pressAndMark = [&] {
+    Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, x, y);
+    Send(hwnd, WM_LBUTTONUP, 0, x, y);
+    Send(hwnd, WM_CHAR, L'|', 0, 0);
+    return EditText(window).find('|');
+  };
+  const size_t shown = pressAndMark();
+  ASSERT_NE(shown, std::string::npos);
+  ASSERT_GT(shown, 0u) << "the line does not scroll";
+  Send(hwnd, WM_KEYDOWN, VK_BACK, 0, 0);
+  Send(hwnd, WM_KEYDOWN, VK_END, 0, 0);
+  window.RunPass();  // the same line as before, drawn the same
+  for (wchar_t c : std::wstring(L"+++++")) Send(hwnd, WM_CHAR, c, 0, 0);
+  EXPECT_EQ(pressAndMark(), shown) << EditText(window);
 }
 
 }  // namespace
