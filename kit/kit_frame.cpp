@@ -26,7 +26,9 @@ void KitWindow::RunPass() {
 }
 
 // Draws over the last frame only where something changed, and presents that.
+// Nothing while the window is minimized: restoring it draws the whole frame.
 void KitWindow::DrawChanges() {
+  if (::IsIconic(hwnd_)) return;
   Rect changed = TakeChanged();
   if (changed.empty() || !surface_.canvas()) return;
   {

@@ -73,12 +73,30 @@ int PixelsOffTheWholeFrame(KitWindow& window) {
   return off;
 }
 
-TEST(KitFrames, WhatChangedIsDrawnAndNothingElseIsStale) {
-  std::unique_ptr<LoadedWindow> created = CreateKitWindow(kDescription);
-  ASSERT_NE(created, nullptr);
-  auto& window = static_cast<KitWindow&>(*created);
-  HWND hwnd = window.Handle();
-  window.Show();
+// Handles messages, as the program's loop would, until the screen shows the
+// frame drawn whole.
+::testing::AssertionResult ShowsTheWholeFrame(KitWindow& window) {
+  if (PumpUntil([&] { return PixelsOffTheWholeFrame(window) == 0; })) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure()
+         << PixelsOffTheWholeFrame(window) << " pixels off; "
+         << driver::Utf8FromWide(driver::SaveForPerson(driver::CaptureWindow(window.Handle()), L"kit_frame"));
+}
+
+class KitFrames : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    created_ = CreateKitWindow(kDescription);
+    ASSERT_NE(created_, nullptr);
+    window = static_cast<KitWindow*>(created_.get());
+    hwnd = window->Handle();
+    window->Show();
+  }
+  std::unique_ptr<LoadedWindow> created_;
+  KitWindow* window = nullptr;
+  HWND hwnd = nullptr;
+};
+
+TEST_F(KitFrames, WhatChangedIsDrawnAndNothingElseIsStale) {
   struct Step {
     const char* name;
     void (*act)(KitWindow&, HWND);
@@ -113,12 +131,9 @@ TEST(KitFrames, WhatChangedIsDrawnAndNothingElseIsStale) {
       {"pointer gone", [](KitWindow&, HWND h) { Send(h, WM_MOUSELEAVE, 0, 0, 0); }},
   };
   for (const Step& step : steps) {
-    step.act(window, hwnd);
-    window.RunPass();
-    // Messages are handled meanwhile, as the program's loop would.
-    EXPECT_TRUE(PumpUntil([&] { return PixelsOffTheWholeFrame(window) == 0; }))
-        << step.name << ": " << PixelsOffTheWholeFrame(window) << " pixels off; "
-        << driver::Utf8FromWide(driver::SaveForPerson(driver::CaptureWindow(hwnd), L"kit_frame"));
+    step.act(*window, hwnd);
+    window->RunPass();
+    EXPECT_TRUE(ShowsTheWholeFrame(*window)) << step.name;
   }
 }
 
@@ -129,31 +144,55 @@ std::string EditText(KitWindow& window) {
 
 // Typing scrolls the line; a press before that is drawn lands on the
 // character that the screen shows under the pointer.
-TEST(KitFrames, APressRightAfterTypingLandsOnTheLineAsDrawn) {
-  std::unique_ptr<LoadedWindow> created = CreateKitWindow(kDescription);
-  ASSERT_NE(created, nullptr);
-  auto& window = static_cast<KitWindow&>(*created);
-  HWND hwnd = window.Handle();
-  window.Show();
+TEST_F(KitFrames, APressRightAfterTypingLandsOnTheLineAsDrawn) {
   const std::string line = "abcdefghijklmnopqrstuvwxyz0123456789";  // longer than the box
-  window.WriteProperty(kEdit, kEditboxText, PropertyInput::Text(line.c_str()));
-  window.RunPass();  // drawn with the caret at the end: scrolled
+  window->WriteProperty(kEdit, kEditboxText, PropertyInput::Text(line.c_str()));
+  window->RunPass();  // drawn with the caret at the end: scrolled
   // Just inside the box's left edge; a marker typed there shows the caret.
   const int x = 10 + kEditInset + 2, y = 62;
   auto pressAndMark = [&] {
     Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, x, y);
     Send(hwnd, WM_LBUTTONUP, 0, x, y);
     Send(hwnd, WM_CHAR, L'|', 0, 0);
-    return EditText(window).find('|');
+    return EditText(*window).find('|');
   };
   const size_t shown = pressAndMark();
   ASSERT_NE(shown, std::string::npos);
   ASSERT_GT(shown, 0u) << "the line does not scroll";
   Send(hwnd, WM_KEYDOWN, VK_BACK, 0, 0);
   Send(hwnd, WM_KEYDOWN, VK_END, 0, 0);
-  window.RunPass();  // the same line as before, drawn the same
+  window->RunPass();  // the same line as before, drawn the same
   for (wchar_t c : std::wstring(L"+++++")) Send(hwnd, WM_CHAR, c, 0, 0);
-  EXPECT_EQ(pressAndMark(), shown) << EditText(window);
+  EXPECT_EQ(pressAndMark(), shown) << EditText(*window);
+}
+
+// The release on a button that minimizes the window asks for a pass: it
+// presents nothing to the minimized window (a present there would size it
+// to the frame, and change what it last showed), and restoring the window
+// shows the whole frame as it is now.
+TEST_F(KitFrames, NothingIsPresentedWhileMinimizedAndRestoringShowsTheWholeFrame) {
+  ASSERT_TRUE(ShowsTheWholeFrame(*window));
+  RECT shownAt;
+  ::GetWindowRect(hwnd, &shownAt);
+  Send(hwnd, WM_MOUSEMOVE, 0, 40, 25);
+  Send(hwnd, WM_LBUTTONDOWN, MK_LBUTTON, 40, 25);
+  ::ShowWindow(hwnd, SW_MINIMIZE);
+  Send(hwnd, WM_LBUTTONUP, 0, 40, 25);
+  ASSERT_TRUE(::IsIconic(hwnd));
+  RECT minimized;
+  ::GetWindowRect(hwnd, &minimized);
+  driver::Image before = driver::CaptureScreenRect(shownAt);
+
+  window->RunPass();
+  Pump();
+  RECT after;
+  ::GetWindowRect(hwnd, &after);
+  EXPECT_EQ(after.right - after.left, minimized.right - minimized.left);
+  EXPECT_EQ(after.bottom - after.top, minimized.bottom - minimized.top);
+  EXPECT_EQ(driver::CaptureScreenRect(shownAt).CountDifferent(before, 0), 0);
+
+  ::ShowWindow(hwnd, SW_RESTORE);
+  EXPECT_TRUE(ShowsTheWholeFrame(*window));
 }
 
 }  // namespace
