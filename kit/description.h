@@ -15,6 +15,9 @@ struct Rect {
   bool empty() const { return width <= 0 || height <= 0; }
   bool Contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
   Rect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+  bool operator==(const Rect& o) const {
+    return left == o.left && top == o.top && width == o.width && height == o.height;
+  }
   Rect Intersect(const Rect& o) const {
     int l = left > o.left ? left : o.left, t = top > o.top ? top : o.top;
     int r = right() < o.right() ? right() : o.right(), b = bottom() < o.bottom() ? bottom() : o.bottom();
@@ -126,6 +129,19 @@ struct ControlDescription {
   Extras extras;
   Binding binding;
 };
+
+// Whether hover and press change how a control looks: its skin's state
+// pictures, or a label's link colours.
+inline bool HasHoverLook(const ControlDescription& c) {
+  switch (c.kind) {
+    case Kind::ButtonEx:
+    case Kind::SuperbuttonEx:
+    case Kind::ChoiceboxEx:
+    case Kind::EditboxEx: return true;
+    case Kind::LabelEx: return c.extras.hover != 0;
+    default: return false;
+  }
+}
 
 struct WindowDescription {
   const wchar_t* title;

@@ -15,22 +15,22 @@ void KitWindow::RequestPass() {
   timerRunning_ = ::SetTimer(hwnd_, kPassTimer, kPassMilliseconds, nullptr) != 0;
 }
 
-void KitWindow::RunPass() {
+Rect KitWindow::RunPass() {
   ::KillTimer(hwnd_, kPassTimer);
   timerRunning_ = false;
   for (int hidden : scene_.ApplyPending()) {
     if (hidden == mouse_.focused()) selectingText_ = false;
     mouse_.Forget(hidden);
   }
-  DrawChanges();
+  return DrawChanges();
 }
 
 // Draws over the last frame only where something changed, and presents that.
 // Nothing while the window is minimized: restoring it draws the whole frame.
-void KitWindow::DrawChanges() {
-  if (::IsIconic(hwnd_)) return;
+Rect KitWindow::DrawChanges() {
+  if (::IsIconic(hwnd_)) return {};
   Rect changed = TakeChanged();
-  if (changed.empty() || !surface_.canvas()) return;
+  if (changed.empty() || !surface_.canvas()) return {};
   {
     Gdiplus::Graphics g(surface_.canvas());
     g.SetClip(ToGdi(changed));
@@ -45,6 +45,7 @@ void KitWindow::DrawChanges() {
       VX_TRACE("frame edit %d %u", scene_.node(static_cast<int>(i)).description->id,
                static_cast<unsigned>(edits_[i].text().text().size()));
 #endif
+  return changed;
 }
 
 // The rectangle around every control that looks different from the last
@@ -95,10 +96,13 @@ Rect KitWindow::ClipOf(int index) const {
   return scene_.kind(index) == Kind::ChoiceboxEx ? CaptionRoom(index) : scene_.VisibleBounds(index);
 }
 
+// Hover and press count only where they show: entering a panel draws nothing.
 ControlLook KitWindow::LookOf(int index) const {
   ControlLook look;
-  look.hovered = mouse_.hovered() == index;
-  look.pressed = look.hovered && mouse_.held() == index;
+  if (HasHoverLook(*scene_.node(index).description)) {
+    look.hovered = mouse_.hovered() == index;
+    look.pressed = look.hovered && mouse_.held() == index;
+  }
   look.focused = mouse_.focused() == index;
   look.ticked = scene_.node(index).ticked;
   return look;

@@ -56,8 +56,8 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   // Hands the surface's pixels inside `area` to the system.
   void Present(const Rect& area);
   // The redraw pass: applies the visibility writes that wait, then draws and
-  // presents what changed since the last frame.
-  void RunPass();
+  // presents what changed since the last frame. Answers the area presented.
+  Rect RunPass();
   Rect WholeWindow() const { return {0, 0, description_.width, description_.height}; }
 
  private:
@@ -76,7 +76,7 @@ class KitWindow : public LoadedWindow, private PropertyHost {
 
   // kit_frame.cpp
   void RequestPass();
-  void DrawChanges();
+  Rect DrawChanges();
   Rect TakeChanged();
   DrawnControl Looks(int index) const;
   Rect CaptionRoom(int index) const;

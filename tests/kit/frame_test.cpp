@@ -3,6 +3,7 @@
 // a press meets the frame as it shows, not state that waits to be drawn.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -15,10 +16,16 @@
 #include "tests/kit/solid_bmp.h"
 
 namespace kit {
+
+void PrintTo(const Rect& r, std::ostream* os) { *os << r.left << "," << r.top << " " << r.width << "x" << r.height; }
+
 namespace {
 
-enum Id { kSkin = 1, kButton, kCheck, kEdit, kLabel, kPanel, kInPanel };
-constexpr int kWidth = 200, kHeight = 120;
+enum Id {
+  kSkin = 1, kButton, kCheck, kEdit, kLabel, kPanel, kInPanel,
+  kShownPanel, kPanelButton, kPlainLabel, kPictureBox, kPanelLink
+};
+constexpr int kWidth = 200, kHeight = 200;
 
 const std::vector<uint8_t> kFiles[] = {SolidBmp(0xC03030, 8), SolidBmp(0x30C030, 8), SolidBmp(0x3030C0, 8),
                                        SolidBmp(0xC0C030, 8)};
@@ -31,20 +38,23 @@ const Skin kStates{{&kPictures[0], &kPictures[1], &kPictures[2], &kPictures[3]},
                    nullptr,
                    {{2, 2, 2, 2}, {0, 0, 0, 0}},
                    {WithAlpha(180, 0x808080), WithAlpha(170, 0xFFFFFF)}};
-ControlDescription LinkLabel() {
-  ControlDescription row = Row(kLabel, Kind::LabelEx, {10, 90, 60, 20}).Caption("link");
-  row.extras.hover = Opaque(0xFF0000);
-  row.extras.pressed = Opaque(0x00FF00);
-  return row;
+Row LinkLabel(int id, Rect place) {
+  return Row(id, Kind::LabelEx, place).Caption("link").LinkColours(Opaque(0xFF0000), Opaque(0x00FF00));
 }
 const ControlDescription kRows[] = {
     Row(kSkin, Kind::WindowEx, {0, 0, kWidth, kHeight}),
     Row(kButton, Kind::ButtonEx, {10, 10, 60, 30}).Caption("ok").Skinned(&kStates),
     Row(kCheck, Kind::ChoiceboxEx, {80, 10, 60, 25}).Caption(" tick").Skinned(&kStates),
     Row(kEdit, Kind::EditboxEx, {10, 50, 120, 24}).Caption("ab").Skinned(&kStates),
-    LinkLabel(),
+    LinkLabel(kLabel, {10, 90, 60, 20}),
     Row(kPanel, Kind::ShapeframeEx, {140, 40, 55, 70}).Skinned(&kStates).Hidden(),
     Row(kInPanel, Kind::ButtonEx, {5, 30, 40, 30}).In(kPanel).Caption("in").Skinned(&kStates),
+    // What a pointer crosses: two children with a hover look, two without.
+    Row(kShownPanel, Kind::ShapeframeEx, {10, 125, 180, 70}).Skinned(&kStates),
+    Row(kPanelButton, Kind::ButtonEx, {5, 5, 50, 25}).In(kShownPanel).Caption("b").Skinned(&kStates),
+    Row(kPlainLabel, Kind::LabelEx, {60, 5, 50, 25}).In(kShownPanel).Caption("plain"),
+    Row(kPictureBox, Kind::PictureEx, {115, 5, 50, 25}).In(kShownPanel).Skinned(&kStates),
+    LinkLabel(kPanelLink, {5, 40, 50, 25}).In(kShownPanel),
 };
 const WindowDescription kDescription{
     L"Vx kit frame test", kWidth, kHeight, WindowPosition::Centred, kRows, sizeof kRows / sizeof kRows[0], nullptr};
@@ -193,6 +203,32 @@ TEST_F(KitFrames, NothingIsPresentedWhileMinimizedAndRestoringShowsTheWholeFrame
 
   ::ShowWindow(hwnd, SW_RESTORE);
   EXPECT_TRUE(ShowsTheWholeFrame(*window));
+}
+
+// Entering or leaving a control presents it only when its look changes.
+TEST_F(KitFrames, APointerAcrossAPanelPresentsOnlyWhatHasAHoverLook) {
+  window->RunPass();
+  const Rect button{15, 130, 50, 25}, link{15, 165, 50, 25}, nothing{};
+  struct Move {
+    const char* to;
+    int x, y;
+    Rect presented;
+  } moves[] = {
+      {"the panel's empty area", 120, 180, nothing},
+      {"the label without link colours", 85, 142, nothing},
+      {"the picture box", 150, 142, nothing},
+      {"the button", 40, 142, button},
+      {"the panel's empty area", 120, 180, button},
+      {"the link label", 40, 177, link},
+      {"the picture box", 150, 142, link},
+      {"the panel's empty area", 120, 180, nothing},
+  };
+  for (const Move& m : moves) {
+    Send(hwnd, WM_MOUSEMOVE, 0, m.x, m.y);
+    EXPECT_EQ(window->RunPass(), m.presented) << m.to;
+  }
+  Send(hwnd, WM_MOUSELEAVE, 0, 0, 0);
+  EXPECT_EQ(window->RunPass(), nothing) << "left the window from the panel";
 }
 
 }  // namespace

@@ -31,6 +31,11 @@ class Row {
     row_.skin = skin;
     return *this;
   }
+  Row& LinkColours(Argb hover, Argb pressed) {
+    row_.extras.hover = hover;
+    row_.extras.pressed = pressed;
+    return *this;
+  }
   Row& Ticked() {
     row_.extras.ticked = true;
     return *this;
