@@ -1,14 +1,25 @@
 #include "kit/scene.h"
 
+#include <cstdio>
+
+#include "runtime/fatal.h"
 #include "runtime/trace.h"
 
 namespace kit {
 
+// A panel is created before its children: a child listed before its panel
+// would have nothing to be placed in, clipped by or hidden with.
 Scene::Scene(const WindowDescription& window) {
   nodes_.reserve(window.controlCount);
   for (size_t i = 0; i < window.controlCount; ++i) {
     const ControlDescription& c = window.controls[i];
-    nodes_.push_back({&c, c.parent ? IndexOf(c.parent) : -1, c.visible, false, c.visible, c.extras.ticked});
+    int parent = c.parent == kWindowItself ? -1 : IndexOf(c.parent);
+    if (c.parent != kWindowItself && parent < 0) {
+      char message[96];
+      std::snprintf(message, sizeof message, "载入启动窗口失败：窗口组件 %d 的父组件 %d 不在它之前", c.id, c.parent);
+      RaiseRuntimeError(kErrorGeneral, message);
+    }
+    nodes_.push_back({&c, parent, c.visible, false, c.visible, c.extras.ticked});
   }
 }
 
