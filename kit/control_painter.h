@@ -26,9 +26,6 @@ struct ControlLook {
   }
 };
 
-// The skin picture that shows for a kind of control in a look.
-int StatePicture(Kind kind, const ControlLook& look);
-
 // One control as it is painted now.
 struct PaintedControl {
   const ControlDescription& description;

@@ -33,15 +33,12 @@ struct Rect {
   }
 };
 
+// What each kind does is in kind_traits.h.
 enum class Kind { WindowEx, ButtonEx, LabelEx, PictureEx, SuperbuttonEx, ChoiceboxEx, ShapeframeEx, EditboxEx };
 
 // Event numbers: 0 click (press and release on the same control), 5 left release over it.
 constexpr int kClickEvent = 0;
 constexpr int kReleaseEvent = 5;
-inline bool RaisesClick(Kind k) {
-  return k == Kind::ButtonEx || k == Kind::SuperbuttonEx || k == Kind::ChoiceboxEx;
-}
-inline bool RaisesRelease(Kind k) { return RaisesClick(k) || k == Kind::LabelEx; }
 
 using Argb = uint32_t;  // 0xAARRGGBB
 constexpr Argb Opaque(uint32_t rgb) { return 0xFF000000u | rgb; }
@@ -129,19 +126,6 @@ struct ControlDescription {
   Extras extras;
   Binding binding;
 };
-
-// Whether hover and press change how a control looks: its skin's state
-// pictures, or a label's link colours.
-inline bool HasHoverLook(const ControlDescription& c) {
-  switch (c.kind) {
-    case Kind::ButtonEx:
-    case Kind::SuperbuttonEx:
-    case Kind::ChoiceboxEx:
-    case Kind::EditboxEx: return true;
-    case Kind::LabelEx: return c.extras.hover != 0;
-    default: return false;
-  }
-}
 
 struct WindowDescription {
   const wchar_t* title;

@@ -41,7 +41,7 @@ Rect KitWindow::DrawChanges() {
 #ifdef VANTORIX_TRACE
   // Lets a benchmark see when typed text has reached the screen.
   for (size_t i = 0; i < scene_.size(); ++i)
-    if (scene_.kind(static_cast<int>(i)) == Kind::EditboxEx && scene_.Shown(static_cast<int>(i)))
+    if (Has(scene_.kind(static_cast<int>(i)), kEditsText) && scene_.Shown(static_cast<int>(i)))
       VX_TRACE("frame edit %d %u", scene_.node(static_cast<int>(i)).description->id,
                static_cast<unsigned>(edits_[i].text().text().size()));
 #endif
@@ -67,23 +67,20 @@ DrawnControl KitWindow::Looks(int index) const {
   d.shown = scene_.Shown(index);
   if (!d.shown) return d;
   d.look = LookOf(index);
-  switch (scene_.kind(index)) {
-    case Kind::EditboxEx: {
-      const EditText& t = edits_[index].text();
-      d.caret = d.look.focused && ::GetFocus() == hwnd_;
-      d.text = t.text();
-      d.caretAt = t.caret();
-      d.anchor = t.anchor();
-      break;
-    }
-    case Kind::WindowEx: d.picture = pictureGeneration_; break;
-    default: break;
+  Kind kind = scene_.kind(index);
+  if (Has(kind, kEditsText)) {
+    const EditText& t = edits_[index].text();
+    d.caret = d.look.focused && ::GetFocus() == hwnd_;
+    d.text = t.text();
+    d.caretAt = t.caret();
+    d.anchor = t.anchor();
   }
+  if (Has(kind, kWindowSkin)) d.picture = pictureGeneration_;
   return d;
 }
 
-// A check box's one-line caption may run on past its box, as far as the
-// enclosing panel lets it, rather than lose its last characters.
+// A one-line caption that runs on past its box (a check box's) may go as
+// far as the enclosing panel lets it, rather than lose its last characters.
 Rect KitWindow::CaptionRoom(int index) const {
   int parent = scene_.node(index).parent;
   Rect room = parent >= 0 ? scene_.VisibleBounds(parent) : WholeWindow();
@@ -93,7 +90,7 @@ Rect KitWindow::CaptionRoom(int index) const {
 
 // Where a control draws: nothing of it lies outside.
 Rect KitWindow::ClipOf(int index) const {
-  return scene_.kind(index) == Kind::ChoiceboxEx ? CaptionRoom(index) : scene_.VisibleBounds(index);
+  return Has(scene_.kind(index), kCaptionRunsOn) ? CaptionRoom(index) : scene_.VisibleBounds(index);
 }
 
 // Hover and press count only where they show: entering a panel draws nothing.
@@ -126,13 +123,12 @@ void KitWindow::DrawFrame(Gdiplus::Graphics& g) {
     if (clip.empty()) continue;
     g.SetClip(ToGdi(clip));
     ControlLook look = LookOf(index);
-    Kind kind = scene_.kind(index);
     PaintedControl control{*scene_.node(index).description,
                            scene_.Bounds(index),
                            CaptionRoom(index),
                            captions_[i],
                            look,
-                           kind == Kind::EditboxEx ? &edits_[i] : nullptr,
+                           Has(scene_.kind(index), kEditsText) ? &edits_[i] : nullptr,
                            background_.get(),
                            look.focused && windowFocused};
     painter_.Paint(g, index, control);

@@ -88,15 +88,14 @@ void KitWindow::OnLeftDown(int x, int y, bool secondOfDoubleClick) {
 
 void KitWindow::OnLeftUp(int x, int y) {
   selectingText_ = false;
-  std::vector<RaisedEvent> events = mouse_.Release(x, y);
+  Released released = mouse_.Release(x, y);
   if (::GetCapture() == hwnd_) ::ReleaseCapture();
   // A check box shows its new state before its handlers run.
-  bool toggled = !events.empty() && events[0].event == kClickEvent && scene_.kind(events[0].index) == Kind::ChoiceboxEx;
-  if (toggled)
+  if (released.toggled)
     DrawChanges();
   else
     RequestPass();
-  for (const RaisedEvent& e : events) {
+  for (const RaisedEvent& e : released.events) {
     Rect box = scene_.Bounds(e.index);
     Raise(e, x - box.left, y - box.top);
   }

@@ -38,7 +38,7 @@ KitWindow::KitWindow(const WindowDescription& description)
       position_(description.position) {
   for (size_t i = 0; i < description.controlCount; ++i) {
     captions_.push_back(Caption(description.controls[i]));
-    if (description.controls[i].kind == Kind::EditboxEx) edits_[i].text().Set(captions_[i]);
+    if (Has(description.controls[i].kind, kEditsText)) edits_[i].text().Set(captions_[i]);
   }
 }
 
@@ -70,7 +70,7 @@ bool KitWindow::Create() {
   VX_PHASE("system-window");
   if (!hwnd_ || !surface_.Create(description_.width, description_.height)) return false;
   for (size_t i = 0; i < scene_.size(); ++i)
-    if (scene_.kind(static_cast<int>(i)) == Kind::WindowEx) AttachSkin();
+    if (Has(scene_.kind(static_cast<int>(i)), kWindowSkin)) AttachSkin();
   return true;
 }
 

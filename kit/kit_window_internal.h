@@ -9,6 +9,7 @@
 #include "kit/control_painter.h"
 #include "kit/edit_box.h"
 #include "kit/gdiplus_headers.h"
+#include "kit/kind_traits.h"
 #include "kit/kit_window.h"
 #include "kit/layered_surface.h"
 #include "kit/mouse_behaviour.h"

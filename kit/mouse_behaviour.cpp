@@ -6,26 +6,27 @@ bool MouseBehaviour::Press(int x, int y, bool secondOfDoubleClick) {
   int hit = scene_.HitTest(x, y);
   hovered_ = hit;
   held_ = -1;
-  focused_ = hit >= 0 && scene_.kind(hit) == Kind::EditboxEx ? hit : -1;
+  focused_ = hit >= 0 && Has(scene_.kind(hit), kTakesFocus) ? hit : -1;
   if (hit < 0) return true;
   if (!secondOfDoubleClick) held_ = hit;
   return false;
 }
 
-std::vector<RaisedEvent> MouseBehaviour::Release(int x, int y) {
+Released MouseBehaviour::Release(int x, int y) {
   int hit = scene_.HitTest(x, y);
   hovered_ = hit;
   int held = held_;
   held_ = -1;
-  std::vector<RaisedEvent> events;
-  if (hit < 0) return events;
+  Released released;
+  if (hit < 0) return released;
   Kind k = scene_.kind(hit);
-  if (held == hit && RaisesClick(k)) {
-    if (k == Kind::ChoiceboxEx) scene_.SetTicked(hit, !scene_.node(hit).ticked);
-    events.push_back({hit, kClickEvent});
+  if (held == hit && Has(k, kFiresOnClick)) {
+    released.toggled = Has(k, kToggles);
+    if (released.toggled) scene_.SetTicked(hit, !scene_.node(hit).ticked);
+    released.events.push_back({hit, kClickEvent});
   }
-  if (RaisesRelease(k)) events.push_back({hit, kReleaseEvent});
-  return events;
+  if (Has(k, kFiresOnRelease)) released.events.push_back({hit, kReleaseEvent});
+  return released;
 }
 
 void MouseBehaviour::Forget(int index) {

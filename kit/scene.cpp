@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "kit/kind_traits.h"
 #include "runtime/fatal.h"
 #include "runtime/trace.h"
 
@@ -50,7 +51,7 @@ bool Scene::Shown(int index) const {
 
 int Scene::HitTest(int x, int y) const {
   for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
-    if (kind(i) == Kind::WindowEx || !Shown(i)) continue;
+    if (Has(kind(i), kWindowSkin) || !Shown(i)) continue;
     if (VisibleBounds(i).Contains(x, y)) return i;
   }
   return -1;

@@ -57,15 +57,16 @@ struct Case {
 
 std::vector<std::pair<int, int>> RunSteps(Scene& scene, MouseBehaviour& mouse, const std::vector<Step>& steps) {
   std::vector<std::pair<int, int>> raised;
-    for (const Step& s : steps) {
-      Point p = At(s.where);
-      if (s.action == 'r') {
-        for (const RaisedEvent& e : mouse.Release(p.x, p.y)) raised.push_back({scene.node(e.index).description->id, e.event});
-      } else {
-        mouse.Press(p.x, p.y, s.action == 'd');
-      }
+  for (const Step& s : steps) {
+    Point p = At(s.where);
+    if (s.action == 'r') {
+      for (const RaisedEvent& e : mouse.Release(p.x, p.y).events)
+        raised.push_back({scene.node(e.index).description->id, e.event});
+    } else {
+      mouse.Press(p.x, p.y, s.action == 'd');
     }
-    return raised;
+  }
+  return raised;
 }
 
 class Behaviour : public ::testing::Test {
@@ -110,14 +111,23 @@ TEST_F(Behaviour, OnlyTheBareBackgroundMovesTheWindow) {
   EXPECT_EQ(mouse.held(), -1);
 }
 
+// The release says whether it toggled; only a check box's click does.
 TEST_F(Behaviour, CheckBoxTogglesWhenItClicksOnly) {
   int check = scene.IndexOf(kCheck);
   bool before = scene.node(check).ticked;
-  Run({{'p', kCheck}, {'r', kCheck}});
+  Point p = At(kCheck);
+  mouse.Press(p.x, p.y, false);
+  EXPECT_TRUE(mouse.Release(p.x, p.y).toggled);
   EXPECT_NE(scene.node(check).ticked, before);
   // A release without a press on it, and the second press of a double click, do not toggle.
-  Run({{'p', kButtonA}, {'r', kCheck}, {'d', kCheck}, {'r', kCheck}});
+  mouse.Press(At(kButtonA).x, At(kButtonA).y, false);
+  EXPECT_FALSE(mouse.Release(p.x, p.y).toggled);
+  mouse.Press(p.x, p.y, true);
+  EXPECT_FALSE(mouse.Release(p.x, p.y).toggled);
   EXPECT_NE(scene.node(check).ticked, before);
+  // A button's click toggles nothing.
+  mouse.Press(At(kButtonA).x, At(kButtonA).y, false);
+  EXPECT_FALSE(mouse.Release(At(kButtonA).x, At(kButtonA).y).toggled);
 }
 
 TEST_F(Behaviour, FocusGoesToTheEditBoxAndLeavesOnAnyOtherPress) {
@@ -157,7 +167,7 @@ TEST_F(Behaviour, VisibilityWaitsForThePassAndHiddenControlsLoseTheirState) {
   EXPECT_EQ(mouse.hovered(), -1);
   EXPECT_EQ(mouse.held(), -1);
   // Released where the hidden button was: nothing.
-  EXPECT_TRUE(mouse.Release(p.x, p.y).empty());
+  EXPECT_TRUE(mouse.Release(p.x, p.y).events.empty());
 
   scene.RequestVisible(panel, true);
   EXPECT_TRUE(scene.ApplyPending().empty());
