@@ -30,7 +30,7 @@ Gdiplus::Bitmap* ControlPainter::Fitted(Gdiplus::Bitmap* picture, int width, int
   return fitted.get();
 }
 
-void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control) {
+void ControlPainter::Paint(Gdiplus::Graphics& g, SceneIndex index, const PaintedControl& control) {
   const ControlDescription& c = control.description;
   const Rect& box = control.box;
   const Skin* skin = c.skin;
@@ -65,8 +65,9 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
       break;
     }
     case Kind::ChoiceboxEx: {
-      Gdiplus::Bitmap* state = StatePictureOf(
-          skin, look.ticked ? (look.hovered ? kSwitchOnHover : kSwitchOn) : (look.hovered ? kSwitchOffHover : kSwitchOff));
+      int picture = look.ticked ? (look.hovered ? kSwitchOnHover : kSwitchOn)
+                                : (look.hovered ? kSwitchOffHover : kSwitchOff);
+      Gdiplus::Bitmap* state = StatePictureOf(skin, picture);
       int width = 0;
       if (state) {
         width = static_cast<int>(state->GetWidth());
@@ -79,7 +80,7 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
       break;
     }
     case Kind::ShapeframeEx: {
-      std::unique_ptr<Gdiplus::Bitmap>& panel = panels_[index];
+      std::unique_ptr<Gdiplus::Bitmap>& panel = panels_[index.at()];
       if (skin && !panel)
         panel = PaintedLayer(box.width, box.height, [&](Gdiplus::Graphics& lg) {
           PaintPanel(lg, {0, 0, box.width, box.height}, *skin);

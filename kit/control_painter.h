@@ -12,6 +12,7 @@
 #include "kit/fonts.h"
 #include "kit/gdiplus_headers.h"
 #include "kit/painter.h"
+#include "kit/scene.h"
 
 namespace kit {
 
@@ -42,7 +43,7 @@ class ControlPainter {
  public:
   // `texts`: every text the controls show, for choosing a stand-in face.
   explicit ControlPainter(size_t controlCount, std::wstring texts = {}) : fonts_(std::move(texts)), panels_(controlCount) {}
-  void Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control);
+  void Paint(Gdiplus::Graphics& g, SceneIndex index, const PaintedControl& control);
   FontCache& fonts() { return fonts_; }
 
  private:

@@ -112,10 +112,19 @@ struct Extras {
 };
 constexpr Extras kNoExtras{false, 0, 0, nullptr};
 
+// A control's identity, as the window description, the property calls and
+// the trace name it; kWindowItself (0) names the window. Where a control
+// stands in its window is another number, a SceneIndex (scene.h).
+struct ControlId {
+  int value;
+  bool operator==(ControlId o) const { return value == o.value; }
+  bool operator!=(ControlId o) const { return value != o.value; }
+};
+
 struct ControlDescription {
-  int id;
+  ControlId id;
   Kind kind;
-  int parent;  // kWindowItself, or a panel created earlier
+  ControlId parent;  // kWindowItself, or a panel listed earlier
   Rect place;  // relative to the parent
   bool visible;
   const char* caption;  // code page 936; null: none

@@ -18,7 +18,7 @@ void KitWindow::RequestPass() {
 Rect KitWindow::RunPass() {
   ::KillTimer(hwnd_, kPassTimer);
   timerRunning_ = false;
-  for (int hidden : scene_.ApplyPending()) {
+  for (SceneIndex hidden : scene_.ApplyPending()) {
     if (hidden == mouse_.focused()) selectingText_ = false;
     mouse_.Forget(hidden);
   }
@@ -40,10 +40,9 @@ Rect KitWindow::DrawChanges() {
   Present(changed);
 #ifdef VANTORIX_TRACE
   // Lets a benchmark see when typed text has reached the screen.
-  for (size_t i = 0; i < scene_.size(); ++i)
-    if (Has(scene_.kind(static_cast<int>(i)), kEditsText) && scene_.Shown(static_cast<int>(i)))
-      VX_TRACE("frame edit %d %u", scene_.node(static_cast<int>(i)).description->id,
-               static_cast<unsigned>(edits_[i].text().text().size()));
+  for (SceneIndex i : scene_.All())
+    if (Has(scene_.kind(i), kEditsText) && scene_.Shown(i))
+      VX_TRACE("frame edit %d %u", scene_.id(i).value, static_cast<unsigned>(edits_[i.at()].text().text().size()));
 #endif
   return changed;
 }
@@ -53,23 +52,23 @@ Rect KitWindow::DrawChanges() {
 Rect KitWindow::TakeChanged() {
   Rect changed = wholeFrame_ ? WholeWindow() : Rect{};
   wholeFrame_ = false;
-  for (size_t i = 0; i < scene_.size(); ++i) {
-    DrawnControl now = Looks(static_cast<int>(i));
-    if (now == drawn_[i]) continue;
-    changed = changed.Union(ClipOf(static_cast<int>(i)));
-    drawn_[i] = std::move(now);
+  for (SceneIndex i : scene_.All()) {
+    DrawnControl now = Looks(i);
+    if (now == drawn_[i.at()]) continue;
+    changed = changed.Union(ClipOf(i));
+    drawn_[i.at()] = std::move(now);
   }
   return changed.Intersect(WholeWindow());
 }
 
-DrawnControl KitWindow::Looks(int index) const {
+DrawnControl KitWindow::Looks(SceneIndex index) const {
   DrawnControl d;
   d.shown = scene_.Shown(index);
   if (!d.shown) return d;
   d.look = LookOf(index);
   Kind kind = scene_.kind(index);
   if (Has(kind, kEditsText)) {
-    const EditText& t = edits_[index].text();
+    const EditText& t = edits_[index.at()].text();
     d.caret = d.look.focused && ::GetFocus() == hwnd_;
     d.text = t.text();
     d.caretAt = t.caret();
@@ -81,20 +80,20 @@ DrawnControl KitWindow::Looks(int index) const {
 
 // A one-line caption that runs on past its box (a check box's) may go as
 // far as the enclosing panel lets it, rather than lose its last characters.
-Rect KitWindow::CaptionRoom(int index) const {
-  int parent = scene_.node(index).parent;
-  Rect room = parent >= 0 ? scene_.VisibleBounds(parent) : WholeWindow();
+Rect KitWindow::CaptionRoom(SceneIndex index) const {
+  SceneIndex parent = scene_.node(index).parent;
+  Rect room = parent.none() ? WholeWindow() : scene_.VisibleBounds(parent);
   Rect box = scene_.Bounds(index);
   return Rect{box.left, box.top, room.right() - box.left, box.height}.Intersect(room);
 }
 
 // Where a control draws: nothing of it lies outside.
-Rect KitWindow::ClipOf(int index) const {
+Rect KitWindow::ClipOf(SceneIndex index) const {
   return Has(scene_.kind(index), kCaptionRunsOn) ? CaptionRoom(index) : scene_.VisibleBounds(index);
 }
 
 // Hover and press count only where they show: entering a panel draws nothing.
-ControlLook KitWindow::LookOf(int index) const {
+ControlLook KitWindow::LookOf(SceneIndex index) const {
   ControlLook look;
   if (HasHoverLook(*scene_.node(index).description)) {
     look.hovered = mouse_.hovered() == index;
@@ -116,8 +115,7 @@ void KitWindow::DrawFrame(Gdiplus::Graphics& g) {
   g.SetClip(ToGdi(area));
   g.FillRectangle(&faceBrush, ToGdi(area));
   bool windowFocused = ::GetFocus() == hwnd_;
-  for (size_t i = 0; i < scene_.size(); ++i) {
-    int index = static_cast<int>(i);
+  for (SceneIndex index : scene_.All()) {
     if (!scene_.Shown(index)) continue;
     Rect clip = ClipOf(index).Intersect(area);
     if (clip.empty()) continue;
@@ -126,9 +124,9 @@ void KitWindow::DrawFrame(Gdiplus::Graphics& g) {
     PaintedControl control{*scene_.node(index).description,
                            scene_.Bounds(index),
                            CaptionRoom(index),
-                           captions_[i],
+                           captions_[index.at()],
                            look,
-                           Has(scene_.kind(index), kEditsText) ? &edits_[i] : nullptr,
+                           Has(scene_.kind(index), kEditsText) ? &edits_[index.at()] : nullptr,
                            background_.get(),
                            look.focused && windowFocused};
     painter_.Paint(g, index, control);

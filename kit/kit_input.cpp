@@ -26,17 +26,19 @@ class WindowClipboard : public EditClipboard {
 
 // Against the line as last drawn, which is what the pointer was aimed at:
 // typing not drawn yet may have scrolled the line since.
-size_t KitWindow::EditIndexAt(int index, int x) { return edits_[index].IndexAt(x - scene_.Bounds(index).left); }
+size_t KitWindow::EditIndexAt(SceneIndex index, int x) {
+  return edits_[index.at()].IndexAt(x - scene_.Bounds(index).left);
+}
 
 void KitWindow::OnMouseMove(int x, int y) {
   if (!trackingLeave_) {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
     trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
   }
-  int before = mouse_.hovered();
+  SceneIndex before = mouse_.hovered();
   mouse_.Move(x, y);
-  if (selectingText_ && mouse_.focused() >= 0) {
-    edits_[mouse_.focused()].text().MoveTo(EditIndexAt(mouse_.focused(), x), true);
+  if (selectingText_ && FocusedEdit()) {
+    FocusedEdit()->text().MoveTo(EditIndexAt(mouse_.focused(), x), true);
     RequestPass();
   } else if (mouse_.hovered() != before) {
     RequestPass();
@@ -78,9 +80,8 @@ void KitWindow::OnLeftDown(int x, int y, bool secondOfDoubleClick) {
     return;
   }
   ::SetCapture(hwnd_);
-  int focused = mouse_.focused();
-  if (focused >= 0 && !secondOfDoubleClick) {
-    edits_[focused].text().MoveTo(EditIndexAt(focused, x), ::GetKeyState(VK_SHIFT) < 0);
+  if (FocusedEdit() && !secondOfDoubleClick) {
+    FocusedEdit()->text().MoveTo(EditIndexAt(mouse_.focused(), x), ::GetKeyState(VK_SHIFT) < 0);
     selectingText_ = true;
   }
   DrawChanges();
@@ -100,7 +101,7 @@ void KitWindow::OnLeftUp(int x, int y) {
     Raise(e, x - box.left, y - box.top);
   }
   std::vector<bool> shown(scene_.size());
-  for (size_t i = 0; i < scene_.size(); ++i) shown[i] = scene_.Shown(static_cast<int>(i));
+  for (SceneIndex i : scene_.All()) shown[i.at()] = scene_.Shown(i);
   queued_.AfterHandlers(::GetTickCount(), scene_.HasPending(), std::move(shown));
 }
 
@@ -113,7 +114,7 @@ void KitWindow::EndHold() {
 
 void KitWindow::Raise(const RaisedEvent& event, int x, int y) {
   const ControlDescription& c = *scene_.node(event.index).description;
-  VX_TRACE("event %d %d", c.id, event.event);
+  VX_TRACE("event %d %d", c.id.value, event.event);
   if (c.binding.event != event.event) return;
   if (c.binding.release)
     c.binding.release(x, y);

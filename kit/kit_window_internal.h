@@ -64,7 +64,7 @@ class KitWindow : public LoadedWindow, private PropertyHost {
  private:
   // PropertyHost
   Scene& scene() override { return scene_; }
-  EditBox& edit(int index) override { return edits_[index]; }
+  EditBox& edit(SceneIndex index) override { return edits_[index.at()]; }
   const ByteBlock* picture() const override { return picture_.get(); }
   void SetPicture(const ByteBlock* block) override;
   WindowPosition position() const override { return position_; }
@@ -79,10 +79,10 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   void RequestPass();
   Rect DrawChanges();
   Rect TakeChanged();
-  DrawnControl Looks(int index) const;
-  Rect CaptionRoom(int index) const;
-  Rect ClipOf(int index) const;
-  ControlLook LookOf(int index) const;
+  DrawnControl Looks(SceneIndex index) const;
+  Rect CaptionRoom(SceneIndex index) const;
+  Rect ClipOf(SceneIndex index) const;
+  ControlLook LookOf(SceneIndex index) const;
 
   // kit_input.cpp
   void OnMouseMove(int x, int y);
@@ -93,10 +93,10 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   void OnLeftUp(int x, int y);
   void EndHold();
   void Raise(const RaisedEvent& event, int x, int y);
-  size_t EditIndexAt(int index, int x);
+  size_t EditIndexAt(SceneIndex index, int x);
   bool OnKeyDown(WPARAM key);
   void OnChar(wchar_t ch);
-  EditBox* FocusedEdit() { return mouse_.focused() >= 0 ? &edits_[mouse_.focused()] : nullptr; }
+  EditBox* FocusedEdit() { return mouse_.focused().none() ? nullptr : &edits_[mouse_.focused().at()]; }
 
   const WindowDescription& description_;
   Scene scene_;
@@ -104,9 +104,10 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   QueuedInputRule queued_;
   LayeredSurface surface_;
   ControlPainter painter_;
+  // Each by scene index.
   std::vector<std::wstring> captions_;
   std::vector<EditBox> edits_;
-  std::vector<DrawnControl> drawn_;              // by index, as the last frame drew them
+  std::vector<DrawnControl> drawn_;              // as the last frame drew them
   bool wholeFrame_ = true;                       // the next frame draws every pixel
   Owned<ByteBlock> picture_;                     // the window picture as written
   std::unique_ptr<Gdiplus::Bitmap> background_;  // ... decoded at window size

@@ -25,7 +25,7 @@
 namespace kit {
 
 struct RaisedEvent {
-  int index;
+  SceneIndex index;
   int event;
   bool operator==(const RaisedEvent& o) const { return index == o.index && event == o.event; }
 };
@@ -40,23 +40,23 @@ class MouseBehaviour {
  public:
   explicit MouseBehaviour(Scene& scene) : scene_(scene) {}
 
-  int hovered() const { return hovered_; }
-  int held() const { return held_; }
-  int focused() const { return focused_; }
+  SceneIndex hovered() const { return hovered_; }
+  SceneIndex held() const { return held_; }
+  SceneIndex focused() const { return focused_; }
 
   void Move(int x, int y) { hovered_ = scene_.HitTest(x, y); }
-  void Leave() { hovered_ = -1; }
+  void Leave() { hovered_ = {}; }
   // True when the press lies on the bare background: the window moves.
   bool Press(int x, int y, bool secondOfDoubleClick);
   Released Release(int x, int y);
-  void CancelHold() { held_ = -1; }
-  void Forget(int index);
+  void CancelHold() { held_ = {}; }
+  void Forget(SceneIndex index);
 
  private:
   Scene& scene_;
-  int hovered_ = -1;
-  int held_ = -1;
-  int focused_ = -1;
+  SceneIndex hovered_;
+  SceneIndex held_;
+  SceneIndex focused_;
 };
 
 }  // namespace kit

@@ -3,7 +3,6 @@
 // a press meets the frame as it shows, not state that waits to be drawn.
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,6 @@
 #include "tests/kit/solid_bmp.h"
 
 namespace kit {
-
-void PrintTo(const Rect& r, std::ostream* os) { *os << r.left << "," << r.top << " " << r.width << "x" << r.height; }
-
 namespace {
 
 enum Id {

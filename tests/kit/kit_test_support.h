@@ -1,12 +1,14 @@
 #pragma once
 // What the kit tests share: control rows written with only what a test sets,
-// message pumping for the windows they make on their own thread, and an
-// owner for the message hooks they set.
+// gtest's printing of the kit's values, message pumping for the windows they
+// make on their own thread, and an owner for the message hooks they set.
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 
 #include "kit/description.h"
+#include "kit/scene.h"
 #include "runtime/handle.h"
 #include "tests/driver/wait.h"
 
@@ -41,7 +43,7 @@ class Row {
     return *this;
   }
   Row& In(int panel) {
-    row_.parent = panel;
+    row_.parent = ControlId{panel};
     return *this;
   }
   Row& Hidden() {
@@ -57,6 +59,17 @@ class Row {
  private:
   ControlDescription row_;
 };
+
+// For gtest's messages.
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << r.left << "," << r.top << " " << r.width << "x" << r.height;
+}
+inline void PrintTo(SceneIndex i, std::ostream* os) {
+  if (i.none())
+    *os << "none";
+  else
+    *os << "index " << i.at();
+}
 
 inline void Pump() {
   MSG msg;
