@@ -35,7 +35,7 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, SceneIndex index, const Painted
   const Rect& box = control.box;
   const Skin* skin = c.skin;
   const Margins plain{0, 0, 0, 0};
-  const Margins& margins = skin ? skin->margins[0] : plain;
+  const Margins& margins = skin ? skin->margins.picture : plain;
   const TextFont* font = c.font ? &fonts_.Get(*c.font) : nullptr;
   const TextLayout centred{Align::Centre, Align::Centre, false};
   const ControlLook& look = control.look;

@@ -87,10 +87,16 @@ struct PanelColours {
   Argb rim;
 };
 
+// A skin's two sets of margins.
+struct SkinMargins {
+  Margins picture;      // how its pictures stretch to a control: corners keep their size
+  Margins panelCorner;  // only `left` counts: it adds to a picture-less panel's corner radius
+};
+
 struct Skin {
   const Picture* pictures[4];
   const Picture* frame;  // drawn over the edit box
-  Margins margins[2];
+  SkinMargins margins;
   PanelColours panel;
 };
 
