@@ -53,7 +53,7 @@ Rect KitWindow::TakeChanged() {
   Rect changed = wholeFrame_ ? WholeWindow() : Rect{};
   wholeFrame_ = false;
   for (SceneIndex i : scene_.All()) {
-    DrawnControl now = Looks(i);
+    DrawnControl now = StateToDraw(i);
     if (now == drawn_[i.at()]) continue;
     changed = changed.Union(ClipOf(i));
     drawn_[i.at()] = std::move(now);
@@ -61,7 +61,7 @@ Rect KitWindow::TakeChanged() {
   return changed.Intersect(WholeWindow());
 }
 
-DrawnControl KitWindow::Looks(SceneIndex index) const {
+DrawnControl KitWindow::StateToDraw(SceneIndex index) const {
   DrawnControl d;
   d.shown = scene_.Shown(index);
   if (!d.shown) return d;

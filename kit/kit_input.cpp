@@ -52,22 +52,22 @@ void KitWindow::OnMouseLeave() {
 }
 
 // The page is brought up to date first: the queued-input rule asks what shows now.
-void KitWindow::OnLeftPress(int x, int y, bool secondOfDoubleClick) {
+void KitWindow::OnLeftButtonDown(int x, int y, bool secondOfDoubleClick) {
   if (scene_.HasPending()) RunPass();
   if (queued_.Press(static_cast<DWORD>(::GetMessageTime()), scene_.HitTest(x, y)) == Verdict::Counts)
-    OnLeftDown(x, y, secondOfDoubleClick);
+    ActOnPress(x, y, secondOfDoubleClick);
 }
 
-void KitWindow::OnLeftRelease(int x, int y) {
+void KitWindow::OnLeftButtonUp(int x, int y) {
   if (scene_.HasPending()) RunPass();
   switch (queued_.Release(static_cast<DWORD>(::GetMessageTime()), scene_.HitTest(x, y))) {
-    case Verdict::Counts: OnLeftUp(x, y); break;
+    case Verdict::Counts: ActOnRelease(x, y); break;
     case Verdict::EndsHold: EndHold(); break;
     case Verdict::Dropped: break;
   }
 }
 
-void KitWindow::OnLeftDown(int x, int y, bool secondOfDoubleClick) {
+void KitWindow::ActOnPress(int x, int y, bool secondOfDoubleClick) {
   if (mouse_.Press(x, y, secondOfDoubleClick)) {
     RequestPass();
     // The bare background is the window's title bar: the system moves it.
@@ -87,7 +87,7 @@ void KitWindow::OnLeftDown(int x, int y, bool secondOfDoubleClick) {
   DrawChanges();
 }
 
-void KitWindow::OnLeftUp(int x, int y) {
+void KitWindow::ActOnRelease(int x, int y) {
   selectingText_ = false;
   Released released = mouse_.Release(x, y);
   if (::GetCapture() == hwnd_) ::ReleaseCapture();

@@ -163,8 +163,8 @@ LRESULT KitWindow::OnMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE: OnMouseMove(x, y); return 0;
     case WM_MOUSELEAVE: OnMouseLeave(); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: OnLeftPress(x, y, message == WM_LBUTTONDBLCLK); return 0;
-    case WM_LBUTTONUP: OnLeftRelease(x, y); return 0;
+    case WM_LBUTTONDBLCLK: OnLeftButtonDown(x, y, message == WM_LBUTTONDBLCLK); return 0;
+    case WM_LBUTTONUP: OnLeftButtonUp(x, y); return 0;
     case WM_CAPTURECHANGED:
       // Another window took the mouse: nothing stays held or being selected.
       if (reinterpret_cast<HWND>(lp) != hwnd_) {

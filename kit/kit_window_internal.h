@@ -79,7 +79,7 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   void RequestPass();
   Rect DrawChanges();
   Rect TakeChanged();
-  DrawnControl Looks(SceneIndex index) const;
+  DrawnControl StateToDraw(SceneIndex index) const;
   Rect CaptionRoom(SceneIndex index) const;
   Rect ClipOf(SceneIndex index) const;
   ControlLook LookOf(SceneIndex index) const;
@@ -87,10 +87,12 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   // kit_input.cpp
   void OnMouseMove(int x, int y);
   void OnMouseLeave();
-  void OnLeftPress(int x, int y, bool secondOfDoubleClick);
-  void OnLeftRelease(int x, int y);
-  void OnLeftDown(int x, int y, bool secondOfDoubleClick);
-  void OnLeftUp(int x, int y);
+  // The messages; then what a press or release does that the queued-input
+  // rule let count.
+  void OnLeftButtonDown(int x, int y, bool secondOfDoubleClick);
+  void OnLeftButtonUp(int x, int y);
+  void ActOnPress(int x, int y, bool secondOfDoubleClick);
+  void ActOnRelease(int x, int y);
   void EndHold();
   void Raise(const RaisedEvent& event, int x, int y);
   size_t EditIndexAt(SceneIndex index, int x);
