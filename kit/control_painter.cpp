@@ -6,20 +6,6 @@
 
 namespace kit {
 
-int StatePicture(Kind kind, const ControlLook& look) {
-  switch (kind) {
-    case Kind::ButtonEx:
-    case Kind::SuperbuttonEx:
-      return look.pressed ? kPicturePressed : look.hovered ? kPictureHover : kPictureNormal;
-    case Kind::ChoiceboxEx:
-      return look.ticked ? (look.hovered ? kSwitchOnHover : kSwitchOn) : (look.hovered ? kSwitchOffHover : kSwitchOff);
-    case Kind::EditboxEx:
-      return look.focused ? kPictureFocused : look.hovered ? kPictureHover : kPictureNormal;
-    default:
-      return kPictureNormal;
-  }
-}
-
 // A skin without a picture for the state shows its normal one.
 Gdiplus::Bitmap* ControlPainter::StatePictureOf(const Skin* skin, int state) {
   if (!skin) return nullptr;
@@ -44,16 +30,17 @@ Gdiplus::Bitmap* ControlPainter::Fitted(Gdiplus::Bitmap* picture, int width, int
   return fitted.get();
 }
 
-void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control) {
+void ControlPainter::Paint(Gdiplus::Graphics& g, SceneIndex index, const PaintedControl& control) {
   const ControlDescription& c = control.description;
   const Rect& box = control.box;
   const Skin* skin = c.skin;
   const Margins plain{0, 0, 0, 0};
-  const Margins& margins = skin ? skin->margins[0] : plain;
+  const Margins& margins = skin ? skin->margins.picture : plain;
   const TextFont* font = c.font ? &fonts_.Get(*c.font) : nullptr;
   const TextLayout centred{Align::Centre, Align::Centre, false};
-  Gdiplus::Bitmap* state = StatePictureOf(skin, StatePicture(c.kind, control.look));
+  const ControlLook& look = control.look;
 
+  // Each kind's state picture and drawing.
   switch (c.kind) {
     case Kind::WindowEx:
       DrawUnscaled(g, control.background, box.left, box.top);
@@ -64,17 +51,23 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
       break;
     }
     case Kind::ButtonEx:
-    case Kind::SuperbuttonEx:
+    case Kind::SuperbuttonEx: {
+      Gdiplus::Bitmap* state =
+          StatePictureOf(skin, look.pressed ? kPicturePressed : look.hovered ? kPictureHover : kPictureNormal);
       DrawUnscaled(g, StretchedSkin(state, box, margins), box.left, box.top);
       if (font) PaintText(g, control.caption, *font, *c.font, c.textColour, box, centred);
       break;
+    }
     case Kind::LabelEx: {
       Argb colour = c.textColour;
-      if (c.extras.hover) colour = control.look.pressed ? c.extras.pressed : control.look.hovered ? c.extras.hover : colour;
+      if (c.extras.hover) colour = look.pressed ? c.extras.pressed : look.hovered ? c.extras.hover : colour;
       if (font) PaintText(g, control.caption, *font, *c.font, colour, box, c.layout);
       break;
     }
     case Kind::ChoiceboxEx: {
+      int picture = look.ticked ? (look.hovered ? kSwitchOnHover : kSwitchOn)
+                                : (look.hovered ? kSwitchOffHover : kSwitchOff);
+      Gdiplus::Bitmap* state = StatePictureOf(skin, picture);
       int width = 0;
       if (state) {
         width = static_cast<int>(state->GetWidth());
@@ -87,7 +80,7 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
       break;
     }
     case Kind::ShapeframeEx: {
-      std::unique_ptr<Gdiplus::Bitmap>& panel = panels_[index];
+      std::unique_ptr<Gdiplus::Bitmap>& panel = panels_[index.at()];
       if (skin && !panel)
         panel = PaintedLayer(box.width, box.height, [&](Gdiplus::Graphics& lg) {
           PaintPanel(lg, {0, 0, box.width, box.height}, *skin);
@@ -95,7 +88,9 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
       DrawUnscaled(g, panel.get(), box.left, box.top);
       break;
     }
-    case Kind::EditboxEx:
+    case Kind::EditboxEx: {
+      Gdiplus::Bitmap* state =
+          StatePictureOf(skin, look.focused ? kPictureFocused : look.hovered ? kPictureHover : kPictureNormal);
       DrawUnscaled(g, StretchedSkin(state, box, margins), box.left, box.top);
       if (skin) DrawUnscaled(g, StretchedSkin(pictures_.Get(skin->frame), box, margins), box.left, box.top);
       if (font && control.edit) {
@@ -103,6 +98,7 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, int index, const PaintedControl
         control.edit->Paint(g, font->font.get(), c.textColour, box, control.showCaret);
       }
       break;
+    }
   }
 }
 

@@ -12,6 +12,7 @@
 #include "kit/fonts.h"
 #include "kit/gdiplus_headers.h"
 #include "kit/painter.h"
+#include "kit/scene.h"
 
 namespace kit {
 
@@ -25,9 +26,6 @@ struct ControlLook {
     return hovered == o.hovered && pressed == o.pressed && focused == o.focused && ticked == o.ticked;
   }
 };
-
-// The skin picture that shows for a kind of control in a look.
-int StatePicture(Kind kind, const ControlLook& look);
 
 // One control as it is painted now.
 struct PaintedControl {
@@ -45,7 +43,7 @@ class ControlPainter {
  public:
   // `texts`: every text the controls show, for choosing a stand-in face.
   explicit ControlPainter(size_t controlCount, std::wstring texts = {}) : fonts_(std::move(texts)), panels_(controlCount) {}
-  void Paint(Gdiplus::Graphics& g, int index, const PaintedControl& control);
+  void Paint(Gdiplus::Graphics& g, SceneIndex index, const PaintedControl& control);
   FontCache& fonts() { return fonts_; }
 
  private:

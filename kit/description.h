@@ -15,6 +15,9 @@ struct Rect {
   bool empty() const { return width <= 0 || height <= 0; }
   bool Contains(int x, int y) const { return x >= left && x < right() && y >= top && y < bottom(); }
   Rect Offset(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
+  bool operator==(const Rect& o) const {
+    return left == o.left && top == o.top && width == o.width && height == o.height;
+  }
   Rect Intersect(const Rect& o) const {
     int l = left > o.left ? left : o.left, t = top > o.top ? top : o.top;
     int r = right() < o.right() ? right() : o.right(), b = bottom() < o.bottom() ? bottom() : o.bottom();
@@ -30,15 +33,12 @@ struct Rect {
   }
 };
 
+// What each kind does is in kind_traits.h.
 enum class Kind { WindowEx, ButtonEx, LabelEx, PictureEx, SuperbuttonEx, ChoiceboxEx, ShapeframeEx, EditboxEx };
 
 // Event numbers: 0 click (press and release on the same control), 5 left release over it.
 constexpr int kClickEvent = 0;
 constexpr int kReleaseEvent = 5;
-inline bool RaisesClick(Kind k) {
-  return k == Kind::ButtonEx || k == Kind::SuperbuttonEx || k == Kind::ChoiceboxEx;
-}
-inline bool RaisesRelease(Kind k) { return RaisesClick(k) || k == Kind::LabelEx; }
 
 using Argb = uint32_t;  // 0xAARRGGBB
 constexpr Argb Opaque(uint32_t rgb) { return 0xFF000000u | rgb; }
@@ -87,10 +87,16 @@ struct PanelColours {
   Argb rim;
 };
 
+// A skin's two sets of margins.
+struct SkinMargins {
+  Margins picture;      // how its pictures stretch to a control: corners keep their size
+  Margins panelCorner;  // only `left` counts: it adds to a picture-less panel's corner radius
+};
+
 struct Skin {
   const Picture* pictures[4];
   const Picture* frame;  // drawn over the edit box
-  Margins margins[2];
+  SkinMargins margins;
   PanelColours panel;
 };
 
@@ -112,10 +118,19 @@ struct Extras {
 };
 constexpr Extras kNoExtras{false, 0, 0, nullptr};
 
+// A control's identity, as the window description, the property calls and
+// the trace name it; kWindowItself (0) names the window. Where a control
+// stands in its window is another number, a SceneIndex (scene.h).
+struct ControlId {
+  int value;
+  bool operator==(ControlId o) const { return value == o.value; }
+  bool operator!=(ControlId o) const { return value != o.value; }
+};
+
 struct ControlDescription {
-  int id;
+  ControlId id;
   Kind kind;
-  int parent;  // kWindowItself, or a panel created earlier
+  ControlId parent;  // kWindowItself, or a panel listed earlier
   Rect place;  // relative to the parent
   bool visible;
   const char* caption;  // code page 936; null: none

@@ -27,7 +27,8 @@ class EditBox {
   // Measures what changed since the last layout and keeps the caret in view
   // of a box `boxWidth` wide; scrolls back as far as the text allows.
   void Layout(Gdiplus::Graphics& g, Gdiplus::Font* font, int boxWidth);
-  // The caret position nearest to x, counted from the box's left edge.
+  // The caret position nearest to x, counted from the box's left edge, on
+  // the line as last laid out.
   size_t IndexAt(int x) const;
   // Draws only the characters that show in the box.
   void Paint(Gdiplus::Graphics& g, Gdiplus::Font* font, Argb colour, const Rect& box, bool showCaret) const;

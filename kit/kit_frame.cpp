@@ -15,20 +15,22 @@ void KitWindow::RequestPass() {
   timerRunning_ = ::SetTimer(hwnd_, kPassTimer, kPassMilliseconds, nullptr) != 0;
 }
 
-void KitWindow::RunPass() {
+Rect KitWindow::RunPass() {
   ::KillTimer(hwnd_, kPassTimer);
   timerRunning_ = false;
-  for (int hidden : scene_.ApplyPending()) {
+  for (SceneIndex hidden : scene_.ApplyPending()) {
     if (hidden == mouse_.focused()) selectingText_ = false;
     mouse_.Forget(hidden);
   }
-  DrawChanges();
+  return DrawChanges();
 }
 
 // Draws over the last frame only where something changed, and presents that.
-void KitWindow::DrawChanges() {
+// Nothing while the window is minimized: restoring it draws the whole frame.
+Rect KitWindow::DrawChanges() {
+  if (::IsIconic(hwnd_)) return {};
   Rect changed = TakeChanged();
-  if (changed.empty() || !surface_.canvas()) return;
+  if (changed.empty() || !surface_.canvas()) return {};
   {
     Gdiplus::Graphics g(surface_.canvas());
     g.SetClip(ToGdi(changed));
@@ -38,11 +40,11 @@ void KitWindow::DrawChanges() {
   Present(changed);
 #ifdef VANTORIX_TRACE
   // Lets a benchmark see when typed text has reached the screen.
-  for (size_t i = 0; i < scene_.size(); ++i)
-    if (scene_.kind(static_cast<int>(i)) == Kind::EditboxEx && scene_.Shown(static_cast<int>(i)))
-      VX_TRACE("frame edit %d %u", scene_.node(static_cast<int>(i)).description->id,
-               static_cast<unsigned>(edits_[i].text().text().size()));
+  for (SceneIndex i : scene_.All())
+    if (Has(scene_.kind(i), kEditsText) && scene_.Shown(i))
+      VX_TRACE("frame edit %d %u", scene_.id(i).value, static_cast<unsigned>(edits_[i.at()].text().text().size()));
 #endif
+  return changed;
 }
 
 // The rectangle around every control that looks different from the last
@@ -50,53 +52,53 @@ void KitWindow::DrawChanges() {
 Rect KitWindow::TakeChanged() {
   Rect changed = wholeFrame_ ? WholeWindow() : Rect{};
   wholeFrame_ = false;
-  for (size_t i = 0; i < scene_.size(); ++i) {
-    DrawnControl now = Looks(static_cast<int>(i));
-    if (now == drawn_[i]) continue;
-    changed = changed.Union(ClipOf(static_cast<int>(i)));
-    drawn_[i] = std::move(now);
+  for (SceneIndex i : scene_.All()) {
+    DrawnControl now = StateToDraw(i);
+    if (now == drawn_[i.at()]) continue;
+    changed = changed.Union(ClipOf(i));
+    drawn_[i.at()] = std::move(now);
   }
   return changed.Intersect(WholeWindow());
 }
 
-DrawnControl KitWindow::Looks(int index) const {
+DrawnControl KitWindow::StateToDraw(SceneIndex index) const {
   DrawnControl d;
   d.shown = scene_.Shown(index);
   if (!d.shown) return d;
   d.look = LookOf(index);
-  switch (scene_.kind(index)) {
-    case Kind::EditboxEx: {
-      const EditText& t = edits_[index].text();
-      d.caret = d.look.focused && ::GetFocus() == hwnd_;
-      d.text = t.text();
-      d.caretAt = t.caret();
-      d.anchor = t.anchor();
-      break;
-    }
-    case Kind::WindowEx: d.picture = pictureGeneration_; break;
-    default: break;
+  Kind kind = scene_.kind(index);
+  if (Has(kind, kEditsText)) {
+    const EditText& t = edits_[index.at()].text();
+    d.caret = d.look.focused && ::GetFocus() == hwnd_;
+    d.text = t.text();
+    d.caretAt = t.caret();
+    d.anchor = t.anchor();
   }
+  if (Has(kind, kWindowSkin)) d.picture = pictureGeneration_;
   return d;
 }
 
-// A check box's one-line caption may run on past its box, as far as the
-// enclosing panel lets it, rather than lose its last characters.
-Rect KitWindow::CaptionRoom(int index) const {
-  int parent = scene_.node(index).parent;
-  Rect room = parent >= 0 ? scene_.VisibleBounds(parent) : WholeWindow();
+// A one-line caption that runs on past its box (a check box's) may go as
+// far as the enclosing panel lets it, rather than lose its last characters.
+Rect KitWindow::CaptionRoom(SceneIndex index) const {
+  SceneIndex parent = scene_.node(index).parent;
+  Rect room = parent.none() ? WholeWindow() : scene_.VisibleBounds(parent);
   Rect box = scene_.Bounds(index);
   return Rect{box.left, box.top, room.right() - box.left, box.height}.Intersect(room);
 }
 
 // Where a control draws: nothing of it lies outside.
-Rect KitWindow::ClipOf(int index) const {
-  return scene_.kind(index) == Kind::ChoiceboxEx ? CaptionRoom(index) : scene_.VisibleBounds(index);
+Rect KitWindow::ClipOf(SceneIndex index) const {
+  return Has(scene_.kind(index), kCaptionRunsOn) ? CaptionRoom(index) : scene_.VisibleBounds(index);
 }
 
-ControlLook KitWindow::LookOf(int index) const {
+// Hover and press count only where they show: entering a panel draws nothing.
+ControlLook KitWindow::LookOf(SceneIndex index) const {
   ControlLook look;
-  look.hovered = mouse_.hovered() == index;
-  look.pressed = look.hovered && mouse_.held() == index;
+  if (HasHoverLook(*scene_.node(index).description)) {
+    look.hovered = mouse_.hovered() == index;
+    look.pressed = look.hovered && mouse_.held() == index;
+  }
   look.focused = mouse_.focused() == index;
   look.ticked = scene_.node(index).ticked;
   return look;
@@ -113,20 +115,18 @@ void KitWindow::DrawFrame(Gdiplus::Graphics& g) {
   g.SetClip(ToGdi(area));
   g.FillRectangle(&faceBrush, ToGdi(area));
   bool windowFocused = ::GetFocus() == hwnd_;
-  for (size_t i = 0; i < scene_.size(); ++i) {
-    int index = static_cast<int>(i);
+  for (SceneIndex index : scene_.All()) {
     if (!scene_.Shown(index)) continue;
     Rect clip = ClipOf(index).Intersect(area);
     if (clip.empty()) continue;
     g.SetClip(ToGdi(clip));
     ControlLook look = LookOf(index);
-    Kind kind = scene_.kind(index);
     PaintedControl control{*scene_.node(index).description,
                            scene_.Bounds(index),
                            CaptionRoom(index),
-                           captions_[i],
+                           captions_[index.at()],
                            look,
-                           kind == Kind::EditboxEx ? &edits_[i] : nullptr,
+                           Has(scene_.kind(index), kEditsText) ? &edits_[index.at()] : nullptr,
                            background_.get(),
                            look.focused && windowFocused};
     painter_.Paint(g, index, control);

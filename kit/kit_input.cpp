@@ -24,12 +24,10 @@ class WindowClipboard : public EditClipboard {
 
 // ---- mouse ----
 
-size_t KitWindow::EditIndexAt(int index, int x) {
-  EditBox& e = edits_[index];
-  Rect box = scene_.Bounds(index);
-  Gdiplus::Graphics g(surface_.canvas());
-  e.Layout(g, painter_.fonts().Get(*scene_.node(index).description->font).font.get(), box.width);
-  return e.IndexAt(x - box.left);
+// Against the line as last drawn, which is what the pointer was aimed at:
+// typing not drawn yet may have scrolled the line since.
+size_t KitWindow::EditIndexAt(SceneIndex index, int x) {
+  return edits_[index.at()].IndexAt(x - scene_.Bounds(index).left);
 }
 
 void KitWindow::OnMouseMove(int x, int y) {
@@ -37,10 +35,10 @@ void KitWindow::OnMouseMove(int x, int y) {
     TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, hwnd_, 0};
     trackingLeave_ = ::TrackMouseEvent(&track) != FALSE;
   }
-  int before = mouse_.hovered();
+  SceneIndex before = mouse_.hovered();
   mouse_.Move(x, y);
-  if (selectingText_ && mouse_.focused() >= 0) {
-    edits_[mouse_.focused()].text().MoveTo(EditIndexAt(mouse_.focused(), x), true);
+  if (selectingText_ && FocusedEdit()) {
+    FocusedEdit()->text().MoveTo(EditIndexAt(mouse_.focused(), x), true);
     RequestPass();
   } else if (mouse_.hovered() != before) {
     RequestPass();
@@ -54,22 +52,22 @@ void KitWindow::OnMouseLeave() {
 }
 
 // The page is brought up to date first: the queued-input rule asks what shows now.
-void KitWindow::OnLeftPress(int x, int y, bool secondOfDoubleClick) {
+void KitWindow::OnLeftButtonDown(int x, int y, bool secondOfDoubleClick) {
   if (scene_.HasPending()) RunPass();
   if (queued_.Press(static_cast<DWORD>(::GetMessageTime()), scene_.HitTest(x, y)) == Verdict::Counts)
-    OnLeftDown(x, y, secondOfDoubleClick);
+    ActOnPress(x, y, secondOfDoubleClick);
 }
 
-void KitWindow::OnLeftRelease(int x, int y) {
+void KitWindow::OnLeftButtonUp(int x, int y) {
   if (scene_.HasPending()) RunPass();
   switch (queued_.Release(static_cast<DWORD>(::GetMessageTime()), scene_.HitTest(x, y))) {
-    case Verdict::Counts: OnLeftUp(x, y); break;
+    case Verdict::Counts: ActOnRelease(x, y); break;
     case Verdict::EndsHold: EndHold(); break;
     case Verdict::Dropped: break;
   }
 }
 
-void KitWindow::OnLeftDown(int x, int y, bool secondOfDoubleClick) {
+void KitWindow::ActOnPress(int x, int y, bool secondOfDoubleClick) {
   if (mouse_.Press(x, y, secondOfDoubleClick)) {
     RequestPass();
     // The bare background is the window's title bar: the system moves it.
@@ -82,30 +80,28 @@ void KitWindow::OnLeftDown(int x, int y, bool secondOfDoubleClick) {
     return;
   }
   ::SetCapture(hwnd_);
-  int focused = mouse_.focused();
-  if (focused >= 0 && !secondOfDoubleClick) {
-    edits_[focused].text().MoveTo(EditIndexAt(focused, x), ::GetKeyState(VK_SHIFT) < 0);
+  if (FocusedEdit() && !secondOfDoubleClick) {
+    FocusedEdit()->text().MoveTo(EditIndexAt(mouse_.focused(), x), ::GetKeyState(VK_SHIFT) < 0);
     selectingText_ = true;
   }
   DrawChanges();
 }
 
-void KitWindow::OnLeftUp(int x, int y) {
+void KitWindow::ActOnRelease(int x, int y) {
   selectingText_ = false;
-  std::vector<RaisedEvent> events = mouse_.Release(x, y);
+  Released released = mouse_.Release(x, y);
   if (::GetCapture() == hwnd_) ::ReleaseCapture();
   // A check box shows its new state before its handlers run.
-  bool toggled = !events.empty() && events[0].event == kClickEvent && scene_.kind(events[0].index) == Kind::ChoiceboxEx;
-  if (toggled)
+  if (released.toggled)
     DrawChanges();
   else
     RequestPass();
-  for (const RaisedEvent& e : events) {
+  for (const RaisedEvent& e : released.events) {
     Rect box = scene_.Bounds(e.index);
     Raise(e, x - box.left, y - box.top);
   }
   std::vector<bool> shown(scene_.size());
-  for (size_t i = 0; i < scene_.size(); ++i) shown[i] = scene_.Shown(static_cast<int>(i));
+  for (SceneIndex i : scene_.All()) shown[i.at()] = scene_.Shown(i);
   queued_.AfterHandlers(::GetTickCount(), scene_.HasPending(), std::move(shown));
 }
 
@@ -118,7 +114,7 @@ void KitWindow::EndHold() {
 
 void KitWindow::Raise(const RaisedEvent& event, int x, int y) {
   const ControlDescription& c = *scene_.node(event.index).description;
-  VX_TRACE("event %d %d", c.id, event.event);
+  VX_TRACE("event %d %d", c.id.value, event.event);
   if (c.binding.event != event.event) return;
   if (c.binding.release)
     c.binding.release(x, y);

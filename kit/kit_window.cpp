@@ -36,9 +36,9 @@ KitWindow::KitWindow(const WindowDescription& description)
       edits_(description.controlCount),
       drawn_(description.controlCount),
       position_(description.position) {
-  for (size_t i = 0; i < description.controlCount; ++i) {
-    captions_.push_back(Caption(description.controls[i]));
-    if (description.controls[i].kind == Kind::EditboxEx) edits_[i].text().Set(captions_[i]);
+  for (SceneIndex i : scene_.All()) {
+    captions_.push_back(Caption(*scene_.node(i).description));
+    if (Has(scene_.kind(i), kEditsText)) edits_[i.at()].text().Set(captions_.back());
   }
 }
 
@@ -69,8 +69,8 @@ bool KitWindow::Create() {
                                      place.y, description_.width, description_.height, nullptr, nullptr, instance, this));
   VX_PHASE("system-window");
   if (!hwnd_ || !surface_.Create(description_.width, description_.height)) return false;
-  for (size_t i = 0; i < scene_.size(); ++i)
-    if (scene_.kind(static_cast<int>(i)) == Kind::WindowEx) AttachSkin();
+  for (SceneIndex i : scene_.All())
+    if (Has(scene_.kind(i), kWindowSkin)) AttachSkin();
   return true;
 }
 
@@ -163,8 +163,8 @@ LRESULT KitWindow::OnMessage(UINT message, WPARAM wp, LPARAM lp) {
     case WM_MOUSEMOVE: OnMouseMove(x, y); return 0;
     case WM_MOUSELEAVE: OnMouseLeave(); return 0;
     case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: OnLeftPress(x, y, message == WM_LBUTTONDBLCLK); return 0;
-    case WM_LBUTTONUP: OnLeftRelease(x, y); return 0;
+    case WM_LBUTTONDBLCLK: OnLeftButtonDown(x, y, message == WM_LBUTTONDBLCLK); return 0;
+    case WM_LBUTTONUP: OnLeftButtonUp(x, y); return 0;
     case WM_CAPTURECHANGED:
       // Another window took the mouse: nothing stays held or being selected.
       if (reinterpret_cast<HWND>(lp) != hwnd_) {

@@ -9,6 +9,7 @@
 #include "kit/control_painter.h"
 #include "kit/edit_box.h"
 #include "kit/gdiplus_headers.h"
+#include "kit/kind_traits.h"
 #include "kit/kit_window.h"
 #include "kit/layered_surface.h"
 #include "kit/mouse_behaviour.h"
@@ -56,14 +57,14 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   // Hands the surface's pixels inside `area` to the system.
   void Present(const Rect& area);
   // The redraw pass: applies the visibility writes that wait, then draws and
-  // presents what changed since the last frame.
-  void RunPass();
+  // presents what changed since the last frame. Answers the area presented.
+  Rect RunPass();
   Rect WholeWindow() const { return {0, 0, description_.width, description_.height}; }
 
  private:
   // PropertyHost
   Scene& scene() override { return scene_; }
-  EditBox& edit(int index) override { return edits_[index]; }
+  EditBox& edit(SceneIndex index) override { return edits_[index.at()]; }
   const ByteBlock* picture() const override { return picture_.get(); }
   void SetPicture(const ByteBlock* block) override;
   WindowPosition position() const override { return position_; }
@@ -76,26 +77,28 @@ class KitWindow : public LoadedWindow, private PropertyHost {
 
   // kit_frame.cpp
   void RequestPass();
-  void DrawChanges();
+  Rect DrawChanges();
   Rect TakeChanged();
-  DrawnControl Looks(int index) const;
-  Rect CaptionRoom(int index) const;
-  Rect ClipOf(int index) const;
-  ControlLook LookOf(int index) const;
+  DrawnControl StateToDraw(SceneIndex index) const;
+  Rect CaptionRoom(SceneIndex index) const;
+  Rect ClipOf(SceneIndex index) const;
+  ControlLook LookOf(SceneIndex index) const;
 
   // kit_input.cpp
   void OnMouseMove(int x, int y);
   void OnMouseLeave();
-  void OnLeftPress(int x, int y, bool secondOfDoubleClick);
-  void OnLeftRelease(int x, int y);
-  void OnLeftDown(int x, int y, bool secondOfDoubleClick);
-  void OnLeftUp(int x, int y);
+  // The messages; then what a press or release does that the queued-input
+  // rule let count.
+  void OnLeftButtonDown(int x, int y, bool secondOfDoubleClick);
+  void OnLeftButtonUp(int x, int y);
+  void ActOnPress(int x, int y, bool secondOfDoubleClick);
+  void ActOnRelease(int x, int y);
   void EndHold();
   void Raise(const RaisedEvent& event, int x, int y);
-  size_t EditIndexAt(int index, int x);
+  size_t EditIndexAt(SceneIndex index, int x);
   bool OnKeyDown(WPARAM key);
   void OnChar(wchar_t ch);
-  EditBox* FocusedEdit() { return mouse_.focused() >= 0 ? &edits_[mouse_.focused()] : nullptr; }
+  EditBox* FocusedEdit() { return mouse_.focused().none() ? nullptr : &edits_[mouse_.focused().at()]; }
 
   const WindowDescription& description_;
   Scene scene_;
@@ -103,9 +106,10 @@ class KitWindow : public LoadedWindow, private PropertyHost {
   QueuedInputRule queued_;
   LayeredSurface surface_;
   ControlPainter painter_;
+  // Each by scene index.
   std::vector<std::wstring> captions_;
   std::vector<EditBox> edits_;
-  std::vector<DrawnControl> drawn_;              // by index, as the last frame drew them
+  std::vector<DrawnControl> drawn_;              // as the last frame drew them
   bool wholeFrame_ = true;                       // the next frame draws every pixel
   Owned<ByteBlock> picture_;                     // the window picture as written
   std::unique_ptr<Gdiplus::Bitmap> background_;  // ... decoded at window size

@@ -3,35 +3,36 @@
 namespace kit {
 
 bool MouseBehaviour::Press(int x, int y, bool secondOfDoubleClick) {
-  int hit = scene_.HitTest(x, y);
+  SceneIndex hit = scene_.HitTest(x, y);
   hovered_ = hit;
-  held_ = -1;
-  focused_ = hit >= 0 && scene_.kind(hit) == Kind::EditboxEx ? hit : -1;
-  if (hit < 0) return true;
+  held_ = {};
+  focused_ = !hit.none() && Has(scene_.kind(hit), kTakesFocus) ? hit : SceneIndex{};
+  if (hit.none()) return true;
   if (!secondOfDoubleClick) held_ = hit;
   return false;
 }
 
-std::vector<RaisedEvent> MouseBehaviour::Release(int x, int y) {
-  int hit = scene_.HitTest(x, y);
+Released MouseBehaviour::Release(int x, int y) {
+  SceneIndex hit = scene_.HitTest(x, y);
   hovered_ = hit;
-  int held = held_;
-  held_ = -1;
-  std::vector<RaisedEvent> events;
-  if (hit < 0) return events;
+  SceneIndex held = held_;
+  held_ = {};
+  Released released;
+  if (hit.none()) return released;
   Kind k = scene_.kind(hit);
-  if (held == hit && RaisesClick(k)) {
-    if (k == Kind::ChoiceboxEx) scene_.SetTicked(hit, !scene_.node(hit).ticked);
-    events.push_back({hit, kClickEvent});
+  if (held == hit && Has(k, kFiresOnClick)) {
+    released.toggled = Has(k, kToggles);
+    if (released.toggled) scene_.SetTicked(hit, !scene_.node(hit).ticked);
+    released.events.push_back({hit, kClickEvent});
   }
-  if (RaisesRelease(k)) events.push_back({hit, kReleaseEvent});
-  return events;
+  if (Has(k, kFiresOnRelease)) released.events.push_back({hit, kReleaseEvent});
+  return released;
 }
 
-void MouseBehaviour::Forget(int index) {
-  if (hovered_ == index) hovered_ = -1;
-  if (held_ == index) held_ = -1;
-  if (focused_ == index) focused_ = -1;
+void MouseBehaviour::Forget(SceneIndex index) {
+  if (hovered_ == index) hovered_ = {};
+  if (held_ == index) held_ = {};
+  if (focused_ == index) focused_ = {};
 }
 
 }  // namespace kit

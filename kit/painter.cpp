@@ -154,7 +154,7 @@ void PaintText(Gdiplus::Graphics& g, const std::wstring& text, const TextFont& f
 
 void PaintPanel(Gdiplus::Graphics& g, const Rect& box, const Skin& skin) {
   // The body colour, darkening to a deep grey at the bottom, and the rim colour.
-  float radius = static_cast<float>(std::max(2, skin.margins[0].left + skin.margins[1].left));
+  float radius = static_cast<float>(std::max(2, skin.margins.picture.left + skin.margins.panelCorner.left));
   Gdiplus::RectF r(box.left + 0.5f, box.top + 0.5f, box.width - 1.0f, box.height - 1.0f);
   float d = radius * 2;
   Gdiplus::GraphicsPath path;

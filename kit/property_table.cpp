@@ -14,28 +14,32 @@ void WritePosition(PropertyHost& host, const PropertyInput& value) {
 }
 
 // A visible flag reads as last written, before the pass applies it.
-PropertyResult ReadVisible(PropertyHost& host, int i) { return PropertyResult::Integer(host.scene().OwnVisible(i)); }
-void WriteVisible(PropertyHost& host, int i, const PropertyInput& value) {
+PropertyResult ReadVisible(PropertyHost& host, SceneIndex i) {
+  return PropertyResult::Integer(host.scene().OwnVisible(i));
+}
+void WriteVisible(PropertyHost& host, SceneIndex i, const PropertyInput& value) {
   host.scene().RequestVisible(i, value.integer != 0);
 }
 
-PropertyResult ReadTicked(PropertyHost& host, int i) { return PropertyResult::Integer(host.scene().node(i).ticked); }
-void WriteTicked(PropertyHost& host, int i, const PropertyInput& value) {
+PropertyResult ReadTicked(PropertyHost& host, SceneIndex i) {
+  return PropertyResult::Integer(host.scene().node(i).ticked);
+}
+void WriteTicked(PropertyHost& host, SceneIndex i, const PropertyInput& value) {
   host.scene().SetTicked(i, value.integer != 0);
 }
 
-PropertyResult ReadText(PropertyHost& host, int i) {
+PropertyResult ReadText(PropertyHost& host, SceneIndex i) {
   return PropertyResult::Text(TextFromWide(host.edit(i).text().text().c_str()));
 }
-void WriteText(PropertyHost& host, int i, const PropertyInput& value) {
+void WriteText(PropertyHost& host, SceneIndex i, const PropertyInput& value) {
   host.edit(i).text().Set(WideFromText(TextOrEmpty(value.text)));
 }
 
-PropertyResult ReadPicture(PropertyHost& host, int) {
+PropertyResult ReadPicture(PropertyHost& host, SceneIndex) {
   const ByteBlock* picture = host.picture();
   return PropertyResult::Block(picture && picture->length ? CopyBlock(picture) : nullptr);
 }
-void WritePicture(PropertyHost& host, int, const PropertyInput& value) { host.SetPicture(value.block); }
+void WritePicture(PropertyHost& host, SceneIndex, const PropertyInput& value) { host.SetPicture(value.block); }
 
 struct WindowRow {
   int number;
@@ -49,8 +53,8 @@ const WindowRow kWindowRows[] = {
 struct ControlRow {
   Kind kind;
   int number;
-  PropertyResult (*read)(PropertyHost&, int index);
-  void (*write)(PropertyHost&, int index, const PropertyInput&);
+  PropertyResult (*read)(PropertyHost&, SceneIndex index);
+  void (*write)(PropertyHost&, SceneIndex index, const PropertyInput&);
 };
 const ControlRow kControlRows[] = {
     {Kind::ShapeframeEx, kShapeframeVisible, ReadVisible, WriteVisible},
@@ -67,8 +71,8 @@ const WindowRow* FindWindowRow(int number) {
   return nullptr;
 }
 
-const ControlRow* FindControlRow(PropertyHost& host, int index, int number) {
-  if (index < 0) return nullptr;
+const ControlRow* FindControlRow(PropertyHost& host, SceneIndex index, int number) {
+  if (index.none()) return nullptr;
   for (const ControlRow& row : kControlRows)
     if (row.kind == host.scene().kind(index) && row.number == number) return &row;
   return nullptr;
@@ -81,7 +85,7 @@ PropertyResult ReadKitProperty(PropertyHost& host, int control, int number) {
     const WindowRow* row = FindWindowRow(number);
     return row ? row->read(host) : PropertyResult{};
   }
-  int index = host.scene().IndexOf(control);
+  SceneIndex index = host.scene().IndexOf(ControlId{control});
   const ControlRow* row = FindControlRow(host, index, number);
   return row ? row->read(host, index) : PropertyResult{};
 }
@@ -91,7 +95,7 @@ bool WriteKitProperty(PropertyHost& host, int control, int number, const Propert
     if (const WindowRow* row = FindWindowRow(number)) row->write(host, value);
     return false;
   }
-  int index = host.scene().IndexOf(control);
+  SceneIndex index = host.scene().IndexOf(ControlId{control});
   const ControlRow* row = FindControlRow(host, index, number);
   if (!row) return false;
   row->write(host, index, value);

@@ -10,7 +10,7 @@ namespace kit {
 class PropertyHost {
  public:
   virtual Scene& scene() = 0;
-  virtual EditBox& edit(int index) = 0;
+  virtual EditBox& edit(SceneIndex index) = 0;
   virtual const ByteBlock* picture() const = 0;  // the window-skin control's, as written
   virtual void SetPicture(const ByteBlock* block) = 0;
   virtual WindowPosition position() const = 0;

@@ -18,6 +18,8 @@
 
 #include <vector>
 
+#include "kit/scene.h"
+
 namespace kit {
 
 enum class Verdict { Counts, Dropped, EndsHold };
@@ -25,16 +27,16 @@ enum class Verdict { Counts, Dropped, EndsHold };
 class QueuedInputRule {
  public:
   // Handlers returned at `tick` (GetTickCount). When they left visibility
-  // writes waiting, `shownBefore` (by control index, what showed until then)
+  // writes waiting, `shownBefore` (by scene index, what showed until then)
   // is noted.
   void AfterHandlers(DWORD tick, bool changesWaiting, std::vector<bool> shownBefore);
   // A press or release made at `messageTime` (GetMessageTime) on `hit`, the
-  // control under it as shown now (-1: the background).
-  Verdict Press(DWORD messageTime, int hit);
-  Verdict Release(DWORD messageTime, int hit);
+  // control under it as shown now (none: the background).
+  Verdict Press(DWORD messageTime, SceneIndex hit);
+  Verdict Release(DWORD messageTime, SceneIndex hit);
 
  private:
-  bool Admits(DWORD messageTime, int hit) const;
+  bool Admits(DWORD messageTime, SceneIndex hit) const;
 
   bool noted_ = false;
   DWORD changedAt_ = 0;

@@ -1,57 +1,74 @@
 #include "kit/scene.h"
 
+#include <cstdio>
+
+#include "kit/kind_traits.h"
+#include "runtime/fatal.h"
 #include "runtime/trace.h"
 
 namespace kit {
 
+// A panel is created before its children: a child listed before its panel
+// would have nothing to be placed in, clipped by or hidden with.
 Scene::Scene(const WindowDescription& window) {
   nodes_.reserve(window.controlCount);
   for (size_t i = 0; i < window.controlCount; ++i) {
     const ControlDescription& c = window.controls[i];
-    nodes_.push_back({&c, c.parent ? IndexOf(c.parent) : -1, c.visible, false, c.visible, c.extras.ticked});
+    SceneIndex parent;
+    if (c.parent.value != kWindowItself) {
+      parent = IndexOf(c.parent);
+      if (parent.none()) {
+        char message[96];
+        std::snprintf(message, sizeof message, "载入启动窗口失败：窗口组件 %d 的父组件 %d 不在它之前", c.id.value,
+                      c.parent.value);
+        RaiseRuntimeError(kErrorGeneral, message);
+      }
+    }
+    nodes_.push_back({&c, parent, c.visible, false, c.visible, c.extras.ticked});
   }
 }
 
-int Scene::IndexOf(int id) const {
-  for (size_t i = 0; i < nodes_.size(); ++i)
-    if (nodes_[i].description->id == id) return static_cast<int>(i);
-  return -1;
+SceneIndex Scene::IndexOf(ControlId id) const {
+  for (SceneIndex i : All())
+    if (this->id(i) == id) return i;
+  return {};
 }
 
-Rect Scene::Bounds(int index) const {
-  const Node& n = nodes_[index];
-  if (n.parent < 0) return n.description->place;
+Rect Scene::Bounds(SceneIndex index) const {
+  const Node& n = node(index);
+  if (n.parent.none()) return n.description->place;
   Rect p = Bounds(n.parent);
   return n.description->place.Offset(p.left, p.top);
 }
 
-Rect Scene::VisibleBounds(int index) const {
+Rect Scene::VisibleBounds(SceneIndex index) const {
   Rect r = Bounds(index);
-  for (int p = nodes_[index].parent; p >= 0; p = nodes_[p].parent) r = r.Intersect(Bounds(p));
+  for (SceneIndex p = node(index).parent; !p.none(); p = node(p).parent) r = r.Intersect(Bounds(p));
   return r;
 }
 
-bool Scene::Shown(int index) const {
-  for (int i = index; i >= 0; i = nodes_[i].parent)
-    if (!nodes_[i].visible) return false;
+bool Scene::Shown(SceneIndex index) const {
+  for (SceneIndex i = index; !i.none(); i = node(i).parent)
+    if (!node(i).visible) return false;
   return true;
 }
 
-int Scene::HitTest(int x, int y) const {
-  for (int i = static_cast<int>(nodes_.size()) - 1; i >= 0; --i) {
-    if (kind(i) == Kind::WindowEx || !Shown(i)) continue;
+SceneIndex Scene::HitTest(int x, int y) const {
+  for (size_t at = nodes_.size(); at-- > 0;) {
+    SceneIndex i(at);
+    if (Has(kind(i), kWindowSkin) || !Shown(i)) continue;
     if (VisibleBounds(i).Contains(x, y)) return i;
   }
-  return -1;
+  return {};
 }
 
-void Scene::RequestVisible(int index, bool visible) {
-  nodes_[index].pending = true;
-  nodes_[index].requested = visible;
+void Scene::RequestVisible(SceneIndex index, bool visible) {
+  nodes_[index.at()].pending = true;
+  nodes_[index.at()].requested = visible;
 }
 
-bool Scene::OwnVisible(int index) const {
-  const Node& n = nodes_[index];
+bool Scene::OwnVisible(SceneIndex index) const {
+  const Node& n = node(index);
   return n.pending ? n.requested : n.visible;
 }
 
@@ -61,19 +78,19 @@ bool Scene::HasPending() const {
   return false;
 }
 
-std::vector<int> Scene::ApplyPending() {
+std::vector<SceneIndex> Scene::ApplyPending() {
   std::vector<bool> before(nodes_.size());
-  for (size_t i = 0; i < nodes_.size(); ++i) before[i] = Shown(static_cast<int>(i));
+  for (SceneIndex i : All()) before[i.at()] = Shown(i);
   for (Node& n : nodes_) {
     if (n.pending && n.visible != n.requested) {
       n.visible = n.requested;
-      VX_TRACE("shown %d %d", n.description->id, n.visible ? 1 : 0);
+      VX_TRACE("shown %d %d", n.description->id.value, n.visible ? 1 : 0);
     }
     n.pending = false;
   }
-  std::vector<int> hidden;
-  for (size_t i = 0; i < nodes_.size(); ++i)
-    if (before[i] && !Shown(static_cast<int>(i))) hidden.push_back(static_cast<int>(i));
+  std::vector<SceneIndex> hidden;
+  for (SceneIndex i : All())
+    if (before[i.at()] && !Shown(i)) hidden.push_back(i);
   return hidden;
 }
 

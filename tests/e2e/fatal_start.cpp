@@ -18,23 +18,34 @@ namespace {
 
 constexpr int kDescribedWindow = 1;
 constexpr int kUndescribedWindow = 2;
+constexpr int kChildFirstWindow = 3;
 const char* g_case = "";
 
 // The one described window is too large for a drawing surface (8 GB): the
 // surface refuses it, before allocating anything, while the window is created.
 const kit::WindowDescription kTooLarge{L"too large", 46341, 46341, WindowPosition::Normal, nullptr, 0, nullptr};
 std::unique_ptr<LoadedWindow> CreateTooLarge() { return kit::CreateKitWindow(kTooLarge); }
-const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge}};
+// Control 2 is listed before panel 3, which is to hold it.
+const kit::ControlDescription kChildFirst[] = {
+    {2, kit::Kind::ButtonEx, 3, {5, 5, 20, 20}, true, nullptr, nullptr, 0, {}, nullptr, kit::kNoExtras, kit::kUnbound},
+    {3, kit::Kind::ShapeframeEx, kWindowItself, {10, 10, 60, 60}, true, nullptr, nullptr, 0, {}, nullptr,
+     kit::kNoExtras, kit::kUnbound},
+};
+const kit::WindowDescription kChildBeforePanel{L"child first", 100, 100, WindowPosition::Normal, kChildFirst, 2, nullptr};
+std::unique_ptr<LoadedWindow> CreateChildFirst() { return kit::CreateKitWindow(kChildBeforePanel); }
+
+const WindowTemplate kTemplates[] = {{kDescribedWindow, &CreateTooLarge}, {kChildFirstWindow, &CreateChildFirst}};
 
 void MarkEndRoutine() { VX_TRACE("end routine ran"); }
 
 int StartAndFail() {
-  InitRuntime(kTemplates, 1);
+  InitRuntime(kTemplates, sizeof kTemplates / sizeof kTemplates[0]);
   InitGlobals();
   RegisterEndRoutine(FreeGlobals);
   RegisterEndRoutine(MarkEndRoutine);
   if (!std::strcmp(g_case, "no-such-window")) LoadStartWindow(kUndescribedWindow);
   if (!std::strcmp(g_case, "create-fails")) LoadStartWindow(kDescribedWindow);
+  if (!std::strcmp(g_case, "child-before-panel")) LoadStartWindow(kChildFirstWindow);
   if (!std::strcmp(g_case, "index-above")) ArrayEntry(BackgroundPictures, 4);
   if (!std::strcmp(g_case, "index-below")) ArrayEntry(BackgroundPictures, 0);
   if (!std::strcmp(g_case, "property-undescribed")) WriteControlProperty({kUndescribedWindow, 1}, kit::kButtonVisible, 0);

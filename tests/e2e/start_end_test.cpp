@@ -101,6 +101,8 @@ constexpr wchar_t kLoadFailed[] = L"运行时出错!\r\n\r\n错误信息：载�
 const FatalCase kFatalCases[] = {
     {"StartWindowNotDescribed", L"no-such-window", 0, kLoadFailed, nullptr},
     {"StartWindowNotCreated", L"create-fails", 0, kLoadFailed, "AddressableSurface"},
+    {"ChildListedBeforeItsPanel", L"child-before-panel", 0,
+     L"运行时出错!\r\n\r\n错误信息：载入启动窗口失败：窗口组件 2 的父组件 3 不在它之前\r\n", nullptr},
     {"IndexAboveCount", L"index-above", 1,
      L"运行时出错!\r\n\r\n错误代码：1\r\n\r\n错误信息：数组成员引用下标超出定义范围\r\n", nullptr},
     {"IndexBelowOne", L"index-below", 4,

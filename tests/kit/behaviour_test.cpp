@@ -57,19 +57,21 @@ struct Case {
 
 std::vector<std::pair<int, int>> RunSteps(Scene& scene, MouseBehaviour& mouse, const std::vector<Step>& steps) {
   std::vector<std::pair<int, int>> raised;
-    for (const Step& s : steps) {
-      Point p = At(s.where);
-      if (s.action == 'r') {
-        for (const RaisedEvent& e : mouse.Release(p.x, p.y)) raised.push_back({scene.node(e.index).description->id, e.event});
-      } else {
-        mouse.Press(p.x, p.y, s.action == 'd');
-      }
+  for (const Step& s : steps) {
+    Point p = At(s.where);
+    if (s.action == 'r') {
+      for (const RaisedEvent& e : mouse.Release(p.x, p.y).events)
+        raised.push_back({scene.id(e.index).value, e.event});
+    } else {
+      mouse.Press(p.x, p.y, s.action == 'd');
     }
-    return raised;
+  }
+  return raised;
 }
 
 class Behaviour : public ::testing::Test {
  protected:
+  SceneIndex IndexOf(Id id) const { return scene.IndexOf(ControlId{id}); }
   Scene scene{kWindow};
   MouseBehaviour mouse{scene};
   std::vector<std::pair<int, int>> Run(const std::vector<Step>& steps) { return RunSteps(scene, mouse, steps); }
@@ -107,31 +109,40 @@ TEST_F(Behaviour, OnlyTheBareBackgroundMovesTheWindow) {
     EXPECT_FALSE(mouse.Press(At(id).x, At(id).y, false)) << id;
   EXPECT_TRUE(mouse.Press(At(kSkin).x, At(kSkin).y, false));
   EXPECT_TRUE(mouse.Press(At(kSkin).x, At(kSkin).y, true));
-  EXPECT_EQ(mouse.held(), -1);
+  EXPECT_TRUE(mouse.held().none());
 }
 
+// The release says whether it toggled; only a check box's click does.
 TEST_F(Behaviour, CheckBoxTogglesWhenItClicksOnly) {
-  int check = scene.IndexOf(kCheck);
+  SceneIndex check = IndexOf(kCheck);
   bool before = scene.node(check).ticked;
-  Run({{'p', kCheck}, {'r', kCheck}});
+  Point p = At(kCheck);
+  mouse.Press(p.x, p.y, false);
+  EXPECT_TRUE(mouse.Release(p.x, p.y).toggled);
   EXPECT_NE(scene.node(check).ticked, before);
   // A release without a press on it, and the second press of a double click, do not toggle.
-  Run({{'p', kButtonA}, {'r', kCheck}, {'d', kCheck}, {'r', kCheck}});
+  mouse.Press(At(kButtonA).x, At(kButtonA).y, false);
+  EXPECT_FALSE(mouse.Release(p.x, p.y).toggled);
+  mouse.Press(p.x, p.y, true);
+  EXPECT_FALSE(mouse.Release(p.x, p.y).toggled);
   EXPECT_NE(scene.node(check).ticked, before);
+  // A button's click toggles nothing.
+  mouse.Press(At(kButtonA).x, At(kButtonA).y, false);
+  EXPECT_FALSE(mouse.Release(At(kButtonA).x, At(kButtonA).y).toggled);
 }
 
 TEST_F(Behaviour, FocusGoesToTheEditBoxAndLeavesOnAnyOtherPress) {
-  int edit = scene.IndexOf(kEdit);
+  SceneIndex edit = IndexOf(kEdit);
   Run({{'p', kEdit}});
   EXPECT_EQ(mouse.focused(), edit);
   Run({{'r', kEdit}, {'p', kButtonA}});
-  EXPECT_EQ(mouse.focused(), -1);
+  EXPECT_TRUE(mouse.focused().none());
   Run({{'p', kEdit}, {'p', kSkin}});
-  EXPECT_EQ(mouse.focused(), -1);
+  EXPECT_TRUE(mouse.focused().none());
 }
 
 TEST_F(Behaviour, VisibilityWaitsForThePassAndHiddenControlsLoseTheirState) {
-  int panel = scene.IndexOf(kPanel), inPanel = scene.IndexOf(kInPanel), edit = scene.IndexOf(kEdit);
+  SceneIndex panel = IndexOf(kPanel), inPanel = IndexOf(kInPanel), edit = IndexOf(kEdit);
   Point p = At(kInPanel);
   mouse.Move(p.x, p.y);
   mouse.Press(p.x, p.y, false);
@@ -146,18 +157,18 @@ TEST_F(Behaviour, VisibilityWaitsForThePassAndHiddenControlsLoseTheirState) {
   EXPECT_TRUE(scene.Shown(inPanel));
   EXPECT_EQ(scene.HitTest(p.x, p.y), inPanel);
 
-  std::vector<int> hidden = scene.ApplyPending();
-  EXPECT_EQ(hidden, (std::vector<int>{panel, inPanel}));
+  std::vector<SceneIndex> hidden = scene.ApplyPending();
+  EXPECT_EQ(hidden, (std::vector<SceneIndex>{panel, inPanel}));
   EXPECT_FALSE(scene.HasPending());
   EXPECT_TRUE(scene.Shown(edit));
   EXPECT_TRUE(scene.node(inPanel).visible);  // a child keeps its own flag
   EXPECT_FALSE(scene.Shown(inPanel));
-  EXPECT_EQ(scene.HitTest(p.x, p.y), -1);
-  for (int i : hidden) mouse.Forget(i);
-  EXPECT_EQ(mouse.hovered(), -1);
-  EXPECT_EQ(mouse.held(), -1);
+  EXPECT_TRUE(scene.HitTest(p.x, p.y).none());
+  for (SceneIndex i : hidden) mouse.Forget(i);
+  EXPECT_TRUE(mouse.hovered().none());
+  EXPECT_TRUE(mouse.held().none());
   // Released where the hidden button was: nothing.
-  EXPECT_TRUE(mouse.Release(p.x, p.y).empty());
+  EXPECT_TRUE(mouse.Release(p.x, p.y).events.empty());
 
   scene.RequestVisible(panel, true);
   EXPECT_TRUE(scene.ApplyPending().empty());
@@ -165,11 +176,11 @@ TEST_F(Behaviour, VisibilityWaitsForThePassAndHiddenControlsLoseTheirState) {
 }
 
 TEST_F(Behaviour, HiddenEditBoxLosesFocus) {
-  int edit = scene.IndexOf(kEdit);
+  SceneIndex edit = IndexOf(kEdit);
   Run({{'p', kEdit}});
   scene.RequestVisible(edit, false);
-  for (int i : scene.ApplyPending()) mouse.Forget(i);
-  EXPECT_EQ(mouse.focused(), -1);
+  for (SceneIndex i : scene.ApplyPending()) mouse.Forget(i);
+  EXPECT_TRUE(mouse.focused().none());
 }
 
 }  // namespace

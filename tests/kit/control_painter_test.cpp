@@ -37,7 +37,7 @@ uint32_t PaintedCentre(Kind kind, const Skin& skin, ControlLook look) {
     g.Clear(Gdiplus::Color(255, 0, 0, 0));
     const std::wstring caption;
     ControlPainter painter(1);
-    painter.Paint(g, 0, {c, c.place, c.place, caption, look, nullptr, nullptr, false});
+    painter.Paint(g, SceneIndex{0}, {c, c.place, c.place, caption, look, nullptr, nullptr, false});
   }
   Gdiplus::Color pixel;
   canvas.GetPixel(kSide / 2, kSide / 2, &pixel);
@@ -88,7 +88,7 @@ TEST(ControlPainter, PanelBodyComesFromTheBodyColour) {
     Gdiplus::Graphics g(&canvas);
     const std::wstring caption;
     ControlPainter painter(1);
-    painter.Paint(g, 0, {c, c.place, c.place, caption, {}, nullptr, nullptr, false});
+    painter.Paint(g, SceneIndex{0}, {c, c.place, c.place, caption, {}, nullptr, nullptr, false});
   }
   Gdiplus::Color top;
   canvas.GetPixel(30, 3, &top);

@@ -1,11 +1,14 @@
 #pragma once
 // What the kit tests share: control rows written with only what a test sets,
-// and message pumping for the windows they make on their own thread.
+// gtest's printing of the kit's values, and message pumping for the windows
+// they make on their own thread.
 #include <windows.h>
 
 #include <functional>
+#include <ostream>
 
 #include "kit/description.h"
+#include "kit/scene.h"
 #include "tests/driver/wait.h"
 
 namespace kit {
@@ -29,12 +32,17 @@ class Row {
     row_.skin = skin;
     return *this;
   }
+  Row& LinkColours(Argb hover, Argb pressed) {
+    row_.extras.hover = hover;
+    row_.extras.pressed = pressed;
+    return *this;
+  }
   Row& Ticked() {
     row_.extras.ticked = true;
     return *this;
   }
   Row& In(int panel) {
-    row_.parent = panel;
+    row_.parent = ControlId{panel};
     return *this;
   }
   Row& Hidden() {
@@ -50,6 +58,17 @@ class Row {
  private:
   ControlDescription row_;
 };
+
+// For gtest's messages.
+inline void PrintTo(const Rect& r, std::ostream* os) {
+  *os << r.left << "," << r.top << " " << r.width << "x" << r.height;
+}
+inline void PrintTo(SceneIndex i, std::ostream* os) {
+  if (i.none())
+    *os << "none";
+  else
+    *os << "index " << i.at();
+}
 
 inline void Pump() {
   MSG msg;

@@ -9,30 +9,31 @@ namespace kit {
 namespace {
 
 // Controls 0..3: 0 shown on both pages, 1 only on the page left, 2 only on
-// the new page (not shown before), 3 shown before and hidden now.
+// the new page (not shown before), 3 shown before and hidden now; 7 lies past
+// the controls noted.
 const std::vector<bool> kShownBefore{true, true, false, true};
-constexpr int kBackground = -1;
+constexpr SceneIndex kOnBoth{0}, kOnNew{2}, kPastTheNoted{7}, kBackground{};
 
 struct Case {
   const char* name;
   DWORD changedAt;
   DWORD madeAt;
-  int hit;  // on the page shown now
+  SceneIndex hit;  // on the page shown now
   bool admitted;
 };
 
 TEST(QueuedInputRule, AdmitsQueuedInputOnlyOnControlsBothPagesShow) {
   const Case cases[] = {
-      {"made after the handler returned", 1000, 1001, 2, true},
+      {"made after the handler returned", 1000, 1001, kOnNew, true},
       {"made after, on the background", 1000, 1500, kBackground, true},
-      {"queued, on a control of both pages", 1000, 999, 0, true},
-      {"queued, made at the very tick", 1000, 1000, 0, true},
-      {"queued, on what the new page has in its place", 1000, 999, 2, false},
-      {"queued, at the very tick, on the new page", 1000, 1000, 2, false},
+      {"queued, on a control of both pages", 1000, 999, kOnBoth, true},
+      {"queued, made at the very tick", 1000, 1000, kOnBoth, true},
+      {"queued, on what the new page has in its place", 1000, 999, kOnNew, false},
+      {"queued, at the very tick, on the new page", 1000, 1000, kOnNew, false},
       {"queued, on the background", 1000, 999, kBackground, false},
-      {"queued, on a control past the noted ones", 1000, 999, 7, false},
-      {"tick count wrapped: made after", 0xFFFFFFF0u, 0x10, 2, true},
-      {"tick count wrapped: made before", 0x10, 0xFFFFFFF0u, 2, false},
+      {"queued, on a control past the noted ones", 1000, 999, kPastTheNoted, false},
+      {"tick count wrapped: made after", 0xFFFFFFF0u, 0x10, kOnNew, true},
+      {"tick count wrapped: made before", 0x10, 0xFFFFFFF0u, kOnNew, false},
   };
   for (const Case& c : cases) {
     QueuedInputRule rule;
@@ -44,29 +45,29 @@ TEST(QueuedInputRule, AdmitsQueuedInputOnlyOnControlsBothPagesShow) {
 TEST(QueuedInputRule, OnlyHandlersThatLeaveChangesWaitingAreNotedAndTheLatestCounts) {
   QueuedInputRule rule;
   EXPECT_EQ(rule.Press(0, kBackground), Verdict::Counts);
-  EXPECT_EQ(rule.Press(5, 2), Verdict::Counts);
+  EXPECT_EQ(rule.Press(5, kOnNew), Verdict::Counts);
   rule.AfterHandlers(1000, false, {false, false, false, false});  // nothing changed
-  EXPECT_EQ(rule.Press(999, 2), Verdict::Counts);
+  EXPECT_EQ(rule.Press(999, kOnNew), Verdict::Counts);
   rule.AfterHandlers(1000, true, kShownBefore);
   rule.AfterHandlers(2000, true, {false, false, true, false});
-  EXPECT_EQ(rule.Press(1999, 2), Verdict::Counts);
-  EXPECT_EQ(rule.Press(1999, 0), Verdict::Dropped);
+  EXPECT_EQ(rule.Press(1999, kOnNew), Verdict::Counts);
+  EXPECT_EQ(rule.Press(1999, kOnBoth), Verdict::Dropped);
 }
 
 // A press and its release, both queued behind the change at 1000.
 struct Click {
   const char* name;
-  int pressedOn, releasedOn;
+  SceneIndex pressedOn, releasedOn;
   Verdict release;
 };
 
 TEST(QueuedInputRule, AReleaseFollowsItsPressAndADroppedOneEndsTheHold) {
   const Click clicks[] = {
-      {"both on a control of both pages", 0, 0, Verdict::Counts},
-      {"pressed on the new page, released on both", 2, 0, Verdict::Dropped},
-      {"pressed on both, released on the background", 0, kBackground, Verdict::EndsHold},
-      {"pressed on both, released on the new page", 0, 2, Verdict::EndsHold},
-      {"both dropped", 2, kBackground, Verdict::Dropped},
+      {"both on a control of both pages", kOnBoth, kOnBoth, Verdict::Counts},
+      {"pressed on the new page, released on both", kOnNew, kOnBoth, Verdict::Dropped},
+      {"pressed on both, released on the background", kOnBoth, kBackground, Verdict::EndsHold},
+      {"pressed on both, released on the new page", kOnBoth, kOnNew, Verdict::EndsHold},
+      {"both dropped", kOnNew, kBackground, Verdict::Dropped},
   };
   for (const Click& c : clicks) {
     QueuedInputRule rule;

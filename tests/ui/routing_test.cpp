@@ -15,14 +15,15 @@ constexpr int kBackground = 0;
 
 Scene SceneOn(Page page) {
   Scene scene(kInstallerWindowDescription);
-  for (const PageControl& row : kPageControls) scene.RequestVisible(scene.IndexOf(row.control), row.page == page);
+  for (const PageControl& row : kPageControls)
+    scene.RequestVisible(scene.IndexOf(ControlId{row.control}), row.page == page);
   scene.ApplyPending();
   return scene;
 }
 
 int IdAt(const Scene& scene, int x, int y) {
-  int hit = scene.HitTest(x, y);
-  return hit < 0 ? kBackground : scene.node(hit).description->id;
+  SceneIndex hit = scene.HitTest(x, y);
+  return hit.none() ? kBackground : scene.id(hit).value;
 }
 
 struct Case {
@@ -87,7 +88,7 @@ TEST(Routing, PanelsClipTheirChildren) {
       {按钮_安装完成, {468, 328, 88, 32}, {468, 328, 88, 32}},
   };
   for (const Clip& c : clips) {
-    int i = scene.IndexOf(c.id);
+    SceneIndex i = scene.IndexOf(ControlId{c.id});
     Rect b = scene.Bounds(i), v = scene.VisibleBounds(i);
     EXPECT_EQ((std::vector<int>{b.left, b.top, b.width, b.height}),
               (std::vector<int>{c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height}))
@@ -102,12 +103,11 @@ TEST(Routing, PanelsClipTheirChildren) {
 TEST(Routing, FirstShowHasThePanelsAndTheirChildrenHidden) {
   Scene scene(kInstallerWindowDescription);
   Scene firstPage = SceneOn(Page::First);
-  for (size_t i = 0; i < scene.size(); ++i) {
-    int id = scene.node(static_cast<int>(i)).description->id;
-    int parent = scene.node(static_cast<int>(i)).parent;
-    bool onPanelPage = id == 选择目录 || id == 安装完成 || parent >= 0;
-    EXPECT_EQ(scene.Shown(static_cast<int>(i)), !onPanelPage) << id;
-    EXPECT_EQ(firstPage.Shown(static_cast<int>(i)), !onPanelPage) << id;
+  for (SceneIndex i : scene.All()) {
+    int id = scene.id(i).value;
+    bool onPanelPage = id == 选择目录 || id == 安装完成 || !scene.node(i).parent.none();
+    EXPECT_EQ(scene.Shown(i), !onPanelPage) << id;
+    EXPECT_EQ(firstPage.Shown(i), !onPanelPage) << id;
   }
 }
 
