@@ -88,7 +88,7 @@ Gdiplus::Color ToColor(Argb c) { return Gdiplus::Color(static_cast<Gdiplus::ARGB
 
 Gdiplus::Rect ToGdi(const Rect& r) { return Gdiplus::Rect(r.left, r.top, r.width, r.height); }
 
-void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
+void PaintNineSlice(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
   if (!picture || box.empty()) return;
   int pw = static_cast<int>(picture->GetWidth()), ph = static_cast<int>(picture->GetHeight());
   int l = std::min(m.left, box.width / 2), r = std::min(m.right, box.width / 2);

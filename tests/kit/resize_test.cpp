@@ -9,7 +9,7 @@
 
 #include "kit/gdiplus_session.h"
 #include "kit/pictures.h"
-#include "kit/stretch_filter.h"
+#include "kit/resize_filter.h"
 
 namespace kit {
 namespace {
@@ -69,7 +69,7 @@ TEST_P(Filter, GivesTheFilteredPixelsWithinTheRows) {
   for (int y = 0; y < c.inHeight; ++y)
     for (int x = 0; x < c.inWidth; ++x) from.Row(y)[x] = c.in[y * c.inWidth + x];
 
-  StretchRows(from, to);
+  ResizeRows(from, to);
   for (int y = 0; y < c.outHeight; ++y) {
     for (int x = 0; x < c.outWidth; ++x) EXPECT_TRUE(Near(to.Row(y)[x], c.out[y * c.outWidth + x])) << x << "," << y;
     for (int x = c.outWidth; x < c.outWidth + kSpare; ++x) EXPECT_EQ(to.Row(y)[x], kMarker) << x << "," << y;
@@ -100,8 +100,8 @@ TEST(Filter, WeightsAddUpToOneFromPixelsInside) {
 
 TEST(Filter, AnEmptySideIsLeftAlone) {
   uint32_t pixel = kRed, target = kBlue;
-  StretchRows({&pixel, 1, 1, 1}, {&target, 0, 1, 1});
-  StretchRows({&pixel, 0, 1, 1}, {&target, 1, 1, 1});
+  ResizeRows({&pixel, 1, 1, 1}, {&target, 0, 1, 1});
+  ResizeRows({&pixel, 0, 1, 1}, {&target, 1, 1, 1});
   EXPECT_EQ(target, kBlue);
 }
 
@@ -136,7 +136,7 @@ class Stretch : public ::testing::TestWithParam<StretchCase> {
 TEST_P(Stretch, GivesTheFilteredRow) {
   const StretchCase& c = GetParam();
   auto in = OneRow(c.in);
-  auto out = StretchPicture(*in, static_cast<int>(c.out.size()), 1);
+  auto out = ResizePicture(*in, static_cast<int>(c.out.size()), 1);
   ASSERT_NE(out, nullptr);
   ASSERT_EQ(out->GetWidth(), c.out.size());
   for (size_t x = 0; x < c.out.size(); ++x) {
@@ -160,7 +160,7 @@ TEST(Stretch, ThinStripsOfALargePictureKeepItsColourToTheEdges) {
     g.Clear(Gdiplus::Color(255, 20, 40, 60));
   }
   for (auto [w, h] : {std::pair{171, 2}, std::pair{2, 75}}) {
-    auto strip = StretchPicture(large, w, h);
+    auto strip = ResizePicture(large, w, h);
     ASSERT_NE(strip, nullptr);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
@@ -174,8 +174,8 @@ TEST(Stretch, ThinStripsOfALargePictureKeepItsColourToTheEdges) {
 TEST(Stretch, AnEmptySizeGivesNothing) {
   ASSERT_TRUE(StartGdiplus());
   auto in = OneRow({0x102030});
-  EXPECT_EQ(StretchPicture(*in, 0, 1), nullptr);
-  EXPECT_EQ(StretchPicture(*in, 1, -1), nullptr);
+  EXPECT_EQ(ResizePicture(*in, 0, 1), nullptr);
+  EXPECT_EQ(ResizePicture(*in, 1, -1), nullptr);
 }
 
 }  // namespace
