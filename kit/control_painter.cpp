@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/pictures.h"
+#include "kit/painter.h"
 
 namespace kit {
 

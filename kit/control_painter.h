@@ -11,7 +11,7 @@
 #include "kit/edit_box.h"
 #include "kit/fonts.h"
 #include "kit/gdiplus_headers.h"
-#include "kit/painter.h"
+#include "kit/pictures.h"
 
 namespace kit {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/gdiplus_convert.h"
 #include "kit/locked_pixels.h"
-#include "kit/pictures.h"
 
 namespace kit {
 namespace {
@@ -76,17 +76,6 @@ void PaintHalo(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* fo
 }
 
 }  // namespace
-
-Gdiplus::Bitmap* PictureCache::Get(const Picture* picture) {
-  if (!picture) return nullptr;
-  std::unique_ptr<Gdiplus::Bitmap>& decoded = pictures_[picture];
-  if (!decoded) decoded = DecodePicture(picture->begin, picture->size());
-  return decoded.get();
-}
-
-Gdiplus::Color ToColor(Argb c) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(c)); }
-
-Gdiplus::Rect ToGdi(const Rect& r) { return Gdiplus::Rect(r.left, r.top, r.width, r.height); }
 
 void PaintNineSlice(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
   if (!picture || box.empty()) return;

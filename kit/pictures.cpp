@@ -65,4 +65,11 @@ std::unique_ptr<Gdiplus::Bitmap> DecodeResized(const void* bytes, size_t size, i
   return ResizePicture(decoded, width, height);
 }
 
+Gdiplus::Bitmap* PictureCache::Get(const Picture* picture) {
+  if (!picture) return nullptr;
+  std::unique_ptr<Gdiplus::Bitmap>& decoded = pictures_[picture];
+  if (!decoded) decoded = DecodePicture(picture->begin, picture->size());
+  return decoded.get();
+}
+
 }  // namespace kit
