@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "kit/pictures.h"
+#include "kit/painter.h"
 
 namespace kit {
 
@@ -13,21 +13,21 @@ Gdiplus::Bitmap* ControlPainter::StatePictureOf(const Skin* skin, int state) {
   return picture ? picture : pictures_.Get(skin->pictures[kPictureNormal]);
 }
 
-Gdiplus::Bitmap* ControlPainter::StretchedSkin(Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
+Gdiplus::Bitmap* ControlPainter::NineSliceSkin(Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
   if (!picture || box.empty()) return nullptr;
   std::unique_ptr<Gdiplus::Bitmap>& layer = skins_[{picture, box.width, box.height, m.left, m.top, m.right, m.bottom}];
   if (!layer)
     layer = PaintedLayer(box.width, box.height, [&](Gdiplus::Graphics& g) {
-      PaintStretched(g, picture, {0, 0, box.width, box.height}, m);
+      PaintNineSlice(g, picture, {0, 0, box.width, box.height}, m);
     });
   return layer.get();
 }
 
-Gdiplus::Bitmap* ControlPainter::Fitted(Gdiplus::Bitmap* picture, int width, int height) {
+Gdiplus::Bitmap* ControlPainter::Resized(Gdiplus::Bitmap* picture, int width, int height) {
   if (!picture) return nullptr;
-  std::unique_ptr<Gdiplus::Bitmap>& fitted = fitted_[{picture, width, height}];
-  if (!fitted) fitted = StretchPicture(*picture, width, height);
-  return fitted.get();
+  std::unique_ptr<Gdiplus::Bitmap>& resized = resized_[{picture, width, height}];
+  if (!resized) resized = ResizePicture(*picture, width, height);
+  return resized.get();
 }
 
 void ControlPainter::Paint(Gdiplus::Graphics& g, SceneIndex index, const PaintedControl& control) {
@@ -47,14 +47,14 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, SceneIndex index, const Painted
       break;
     case Kind::PictureEx: {
       const Picture* own = c.extras.picture ? c.extras.picture : skin ? skin->pictures[kPictureNormal] : nullptr;
-      DrawUnscaled(g, Fitted(pictures_.Get(own), box.width, box.height), box.left, box.top);
+      DrawUnscaled(g, Resized(pictures_.Get(own), box.width, box.height), box.left, box.top);
       break;
     }
     case Kind::ButtonEx:
     case Kind::SuperbuttonEx: {
       Gdiplus::Bitmap* state =
           StatePictureOf(skin, look.pressed ? kPicturePressed : look.hovered ? kPictureHover : kPictureNormal);
-      DrawUnscaled(g, StretchedSkin(state, box, margins), box.left, box.top);
+      DrawUnscaled(g, NineSliceSkin(state, box, margins), box.left, box.top);
       if (font) PaintText(g, control.caption, *font, *c.font, c.textColour, box, centred);
       break;
     }
@@ -91,8 +91,8 @@ void ControlPainter::Paint(Gdiplus::Graphics& g, SceneIndex index, const Painted
     case Kind::EditboxEx: {
       Gdiplus::Bitmap* state =
           StatePictureOf(skin, look.focused ? kPictureFocused : look.hovered ? kPictureHover : kPictureNormal);
-      DrawUnscaled(g, StretchedSkin(state, box, margins), box.left, box.top);
-      if (skin) DrawUnscaled(g, StretchedSkin(pictures_.Get(skin->frame), box, margins), box.left, box.top);
+      DrawUnscaled(g, NineSliceSkin(state, box, margins), box.left, box.top);
+      if (skin) DrawUnscaled(g, NineSliceSkin(pictures_.Get(skin->frame), box, margins), box.left, box.top);
       if (font && control.edit) {
         control.edit->Layout(g, font->font.get(), box.width);
         control.edit->Paint(g, font->font.get(), c.textColour, box, control.showCaret);

@@ -11,7 +11,7 @@
 #include "kit/edit_box.h"
 #include "kit/fonts.h"
 #include "kit/gdiplus_headers.h"
-#include "kit/painter.h"
+#include "kit/pictures.h"
 #include "kit/scene.h"
 
 namespace kit {
@@ -48,16 +48,16 @@ class ControlPainter {
 
  private:
   Gdiplus::Bitmap* StatePictureOf(const Skin* skin, int state);
-  // A skin picture stretched to a box by its margins, made once per size.
-  Gdiplus::Bitmap* StretchedSkin(Gdiplus::Bitmap* picture, const Rect& box, const Margins& margins);
-  // A picture stretched to exactly width by height, made once per picture
+  // A skin picture drawn nine-slice to a box by its margins, made once per size.
+  Gdiplus::Bitmap* NineSliceSkin(Gdiplus::Bitmap* picture, const Rect& box, const Margins& margins);
+  // A picture resized to exactly width by height, made once per picture
   // and size: picture boxes of one picture and size share it.
-  Gdiplus::Bitmap* Fitted(Gdiplus::Bitmap* picture, int width, int height);
+  Gdiplus::Bitmap* Resized(Gdiplus::Bitmap* picture, int width, int height);
 
   PictureCache pictures_;
   FontCache fonts_;
   std::vector<std::unique_ptr<Gdiplus::Bitmap>> panels_;  // as drawn, by index
-  std::map<std::tuple<Gdiplus::Bitmap*, int, int>, std::unique_ptr<Gdiplus::Bitmap>> fitted_;
+  std::map<std::tuple<Gdiplus::Bitmap*, int, int>, std::unique_ptr<Gdiplus::Bitmap>> resized_;
   std::map<std::tuple<Gdiplus::Bitmap*, int, int, int, int, int, int>, std::unique_ptr<Gdiplus::Bitmap>> skins_;
 };
 

@@ -89,7 +89,7 @@ struct PanelColours {
 
 // A skin's two sets of margins.
 struct SkinMargins {
-  Margins picture;      // how its pictures stretch to a control: corners keep their size
+  Margins picture;      // how its pictures are nine-sliced to a control: corners keep their size
   Margins panelCorner;  // only `left` counts: it adds to a picture-less panel's corner radius
 };
 
@@ -114,7 +114,7 @@ constexpr Binding OnRelease(void (*handler)(int, int)) { return {kReleaseEvent, 
 struct Extras {
   bool ticked;              // check box
   Argb hover, pressed;      // a label's link colours; 0: off
-  const Picture* picture;   // a picture box's own picture, stretched to the box
+  const Picture* picture;   // a picture box's own picture, resized to the box
 };
 constexpr Extras kNoExtras{false, 0, 0, nullptr};
 

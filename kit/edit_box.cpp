@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "kit/painter.h"
+#include "kit/gdiplus_convert.h"
 
 namespace kit {
 namespace {

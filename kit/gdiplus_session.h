@@ -1,8 +1,8 @@
 #pragma once
 // The kit's GDI+ session, one per process. The kit starts it as its first
-// window is created: after OLE (the picture decoders may be COM objects), on
-// the program's one thread (GDI+ on a worker thread crashed the 32-bit
-// program run under emulation).
+// window is created, after OLE: the picture decoders may be COM objects.
+// GDI+ is started and used on the program's one thread only: under
+// emulation, the 32-bit program does not survive GDI+ on another thread.
 
 namespace kit {
 

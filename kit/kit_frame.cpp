@@ -1,5 +1,6 @@
 // A kit window's frames: the redraw pass, what changed since the last frame,
 // drawing it and presenting it.
+#include "kit/gdiplus_convert.h"
 #include "kit/kit_window_internal.h"
 #include "runtime/trace.h"
 

@@ -132,7 +132,7 @@ void KitWindow::SetPicture(const ByteBlock* block) {
   background_.reset();
   ++pictureGeneration_;
   if (picture_ && picture_->length)
-    background_ = DecodeStretched(picture_->Bytes(), picture_->length, description_.width, description_.height);
+    background_ = DecodeResized(picture_->Bytes(), picture_->length, description_.width, description_.height);
 }
 
 // ---- the window procedure ----

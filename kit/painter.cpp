@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "kit/gdiplus_convert.h"
 #include "kit/locked_pixels.h"
-#include "kit/pictures.h"
 
 namespace kit {
 namespace {
@@ -77,18 +77,7 @@ void PaintHalo(Gdiplus::Graphics& g, const std::wstring& text, Gdiplus::Font* fo
 
 }  // namespace
 
-Gdiplus::Bitmap* PictureCache::Get(const Picture* picture) {
-  if (!picture) return nullptr;
-  std::unique_ptr<Gdiplus::Bitmap>& decoded = pictures_[picture];
-  if (!decoded) decoded = DecodePicture(picture->begin, picture->size());
-  return decoded.get();
-}
-
-Gdiplus::Color ToColor(Argb c) { return Gdiplus::Color(static_cast<Gdiplus::ARGB>(c)); }
-
-Gdiplus::Rect ToGdi(const Rect& r) { return Gdiplus::Rect(r.left, r.top, r.width, r.height); }
-
-void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
+void PaintNineSlice(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& m) {
   if (!picture || box.empty()) return;
   int pw = static_cast<int>(picture->GetWidth()), ph = static_cast<int>(picture->GetHeight());
   int l = std::min(m.left, box.width / 2), r = std::min(m.right, box.width / 2);

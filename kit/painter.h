@@ -1,30 +1,17 @@
 #pragma once
-// Drawing pieces the kit builds its controls from: skin pictures stretched by
-// their margins, texts with the descriptor's rendering, panels.
-#include <map>
+// Drawing pieces the kit builds its controls from: skin pictures drawn
+// nine-slice by their margins, texts with the descriptor's rendering, panels.
 #include <memory>
 #include <string>
 
-#include "kit/fonts.h"
 #include "kit/description.h"
+#include "kit/fonts.h"
 #include "kit/gdiplus_headers.h"
 
 namespace kit {
 
-// Skin pictures, decoded once.
-class PictureCache {
- public:
-  Gdiplus::Bitmap* Get(const Picture* picture);
-
- private:
-  std::map<const Picture*, std::unique_ptr<Gdiplus::Bitmap>> pictures_;
-};
-
-Gdiplus::Color ToColor(Argb colour);
-Gdiplus::Rect ToGdi(const Rect& r);
-
-// Corners keep their size, edges stretch along, the middle both ways.
-void PaintStretched(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& margins);
+// Nine-slice: corners keep their size, edges stretch along, the middle both ways.
+void PaintNineSlice(Gdiplus::Graphics& g, Gdiplus::Bitmap* picture, const Rect& box, const Margins& margins);
 // A transparent bitmap of width by height with `paint` drawn on it from (0, 0).
 template <class Paint>
 std::unique_ptr<Gdiplus::Bitmap> PaintedLayer(int width, int height, Paint paint) {

@@ -7,7 +7,7 @@
 
 #include "kit/gdiplus_check.h"
 #include "kit/locked_pixels.h"
-#include "kit/stretch_filter.h"
+#include "kit/resize_filter.h"
 #include "runtime/handle.h"
 
 namespace kit {
@@ -47,22 +47,29 @@ std::unique_ptr<Gdiplus::Bitmap> DecodePicture(const void* bytes, size_t size) {
 
 // GDI+'s own high-quality scaling is slow where it is done in plain code
 // (Wine): the same tent filter in two passes is a fraction of its time.
-std::unique_ptr<Gdiplus::Bitmap> StretchPicture(Gdiplus::Bitmap& picture, int width, int height) {
+std::unique_ptr<Gdiplus::Bitmap> ResizePicture(Gdiplus::Bitmap& picture, int width, int height) {
   if (width <= 0 || height <= 0 || picture.GetWidth() == 0 || picture.GetHeight() == 0) return nullptr;
   auto out = NewCanvas(width, height);
   if (!out) return nullptr;
   LockedPixels from(picture, Gdiplus::ImageLockModeRead), to(*out, Gdiplus::ImageLockModeWrite);
   if (!from || !to) return nullptr;
-  StretchRows(from.rows(), to.rows());
+  ResizeRows(from.rows(), to.rows());
   return out;
 }
 
-std::unique_ptr<Gdiplus::Bitmap> DecodeStretched(const void* bytes, size_t size, int width, int height) {
+std::unique_ptr<Gdiplus::Bitmap> DecodeResized(const void* bytes, size_t size, int width, int height) {
   ComPtr<IStream> stream = MemoryStream(bytes, size);
   if (!stream) return nullptr;
   Gdiplus::Bitmap decoded(stream.get());
   if (!VX_CHECK_GDIPLUS(decoded.GetLastStatus())) return nullptr;
-  return StretchPicture(decoded, width, height);
+  return ResizePicture(decoded, width, height);
+}
+
+Gdiplus::Bitmap* PictureCache::Get(const Picture* picture) {
+  if (!picture) return nullptr;
+  std::unique_ptr<Gdiplus::Bitmap>& decoded = pictures_[picture];
+  if (!decoded) decoded = DecodePicture(picture->begin, picture->size());
+  return decoded.get();
 }
 
 }  // namespace kit

@@ -10,13 +10,13 @@ driver::Image ExpectedBackground(int k) {
   driver::Image out;
   const ByteBlock* block = BackgroundPictureBlock(k);
   if (!block || !kit::StartGdiplus()) return out;
-  auto stretched = kit::DecodeStretched(block->Bytes(), block->length, kWindowWidth, kWindowHeight);
-  if (!stretched) return out;
+  auto resized = kit::DecodeResized(block->Bytes(), block->length, kWindowWidth, kWindowHeight);
+  if (!resized) return out;
   out = driver::Image(kWindowWidth, kWindowHeight);
   for (int y = 0; y < kWindowHeight; ++y)
     for (int x = 0; x < kWindowWidth; ++x) {
       Gdiplus::Color c;
-      stretched->GetPixel(x, y, &c);
+      resized->GetPixel(x, y, &c);
       out.Data()[y * kWindowWidth + x] = c.GetValue();
     }
   return out;

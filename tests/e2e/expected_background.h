@@ -6,7 +6,7 @@ namespace flow {
 
 constexpr int kWindowWidth = 571, kWindowHeight = 375;
 
-// Picture k (1 to 3) as the kit stretches it to the window; empty when it
+// Picture k (1 to 3) as the kit resizes it to the window; empty when it
 // cannot be decoded.
 driver::Image ExpectedBackground(int k);
 

@@ -19,7 +19,7 @@ TEST(FailedGdiplusCalls, BytesThatAreNoPictureNameTheStatusAPictureNothing) {
   TraceCapture trace;
   const std::vector<uint8_t> picture = SolidBmp(0x3366CC, 4);
   EXPECT_NE(DecodePicture(picture.data(), picture.size()), nullptr);
-  EXPECT_NE(DecodeStretched(picture.data(), picture.size(), 2, 2), nullptr);
+  EXPECT_NE(DecodeResized(picture.data(), picture.size(), 2, 2), nullptr);
   EXPECT_TRUE(trace.Failures().empty()) << trace.Failures()[0];
 
   const std::string text = "no picture, only words";

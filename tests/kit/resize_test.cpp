@@ -1,6 +1,6 @@
-// Stretching by the kit's own filter: shrinking averages what each output
-// pixel covers, enlarging is bilinear with mirrored edges. First the filter
-// alone over plain pixel rows, then through GDI+ bitmaps.
+// Resizing by the kit's own filter: shrinking averages what each output
+// pixel covers, enlarging is bilinear with mirrored edges. One table of cases,
+// checked both over plain pixel rows and through GDI+ bitmaps.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -8,8 +8,9 @@
 #include <vector>
 
 #include "kit/gdiplus_session.h"
+#include "kit/locked_pixels.h"
 #include "kit/pictures.h"
-#include "kit/stretch_filter.h"
+#include "kit/resize_filter.h"
 
 namespace kit {
 namespace {
@@ -24,7 +25,7 @@ using Pixels = std::vector<uint32_t>;  // 0xAARRGGBB, premultiplied, row after r
   return ::testing::AssertionSuccess();
 }
 
-struct FilterCase {
+struct ResizeCase {
   const char* name;
   int inWidth, inHeight;
   Pixels in;
@@ -35,7 +36,7 @@ struct FilterCase {
 constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000,
                    kWhite = 0xFFFFFFFF;
 
-const FilterCase kFilterCases[] = {
+const ResizeCase kResizeCases[] = {
     {"ShrinkByHalf", 4, 1, {kRed, kRed, kBlue, kBlue}, 2, 1, {kRed, kBlue}},
     // Each output pixel covers one and a half input pixels.
     {"ShrinkByAThird", 3, 1, {kRed, kGreen, kBlue}, 2, 1, {0xFFAA5500, 0xFF0055AA}},
@@ -55,12 +56,14 @@ const FilterCase kFilterCases[] = {
     {"EqualRowsApart", 1, 3, {kRed, kBlue, kRed}, 1, 1, {0xFFAA0055}},
 };
 
-class Filter : public ::testing::TestWithParam<FilterCase> {};
+void PrintTo(const ResizeCase& c, std::ostream* os) { *os << c.name; }
+
+class Resize : public ::testing::TestWithParam<ResizeCase> {};
 
 // Both sides sit in wider rows whose spare pixels hold a marker: the filter
 // reads and writes only within each row's width.
-TEST_P(Filter, GivesTheFilteredPixelsWithinTheRows) {
-  const FilterCase& c = GetParam();
+TEST_P(Resize, RowsGiveTheFilteredPixelsWithinTheRows) {
+  const ResizeCase& c = GetParam();
   constexpr uint32_t kMarker = 0x5A5A5A5A;
   constexpr int kSpare = 3;
   Pixels in((c.inWidth + kSpare) * c.inHeight, kMarker), out((c.outWidth + kSpare) * c.outHeight, kMarker);
@@ -69,14 +72,38 @@ TEST_P(Filter, GivesTheFilteredPixelsWithinTheRows) {
   for (int y = 0; y < c.inHeight; ++y)
     for (int x = 0; x < c.inWidth; ++x) from.Row(y)[x] = c.in[y * c.inWidth + x];
 
-  StretchRows(from, to);
+  ResizeRows(from, to);
   for (int y = 0; y < c.outHeight; ++y) {
     for (int x = 0; x < c.outWidth; ++x) EXPECT_TRUE(Near(to.Row(y)[x], c.out[y * c.outWidth + x])) << x << "," << y;
     for (int x = c.outWidth; x < c.outWidth + kSpare; ++x) EXPECT_EQ(to.Row(y)[x], kMarker) << x << "," << y;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Kit, Filter, ::testing::ValuesIn(kFilterCases),
+// The same through GDI+ bitmaps, their pixels written and read premultiplied
+// as they are.
+TEST_P(Resize, PicturesGiveTheFilteredPixels) {
+  const ResizeCase& c = GetParam();
+  ASSERT_TRUE(StartGdiplus());
+  Gdiplus::Bitmap picture(c.inWidth, c.inHeight, PixelFormat32bppPARGB);
+  {
+    LockedPixels locked(picture, Gdiplus::ImageLockModeWrite);
+    ASSERT_TRUE(locked);
+    for (int y = 0; y < c.inHeight; ++y)
+      for (int x = 0; x < c.inWidth; ++x) locked.rows().Row(y)[x] = c.in[y * c.inWidth + x];
+  }
+
+  auto resized = ResizePicture(picture, c.outWidth, c.outHeight);
+  ASSERT_NE(resized, nullptr);
+  ASSERT_EQ(resized->GetWidth(), static_cast<UINT>(c.outWidth));
+  ASSERT_EQ(resized->GetHeight(), static_cast<UINT>(c.outHeight));
+  LockedPixels locked(*resized, Gdiplus::ImageLockModeRead);
+  ASSERT_TRUE(locked);
+  for (int y = 0; y < c.outHeight; ++y)
+    for (int x = 0; x < c.outWidth; ++x)
+      EXPECT_TRUE(Near(locked.rows().Row(y)[x], c.out[y * c.outWidth + x])) << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, Resize, ::testing::ValuesIn(kResizeCases),
                          [](const auto& test) { return std::string(test.param.name); });
 
 // Whatever the sizes, every output pixel takes whole weight from pixels that
@@ -100,59 +127,14 @@ TEST(Filter, WeightsAddUpToOneFromPixelsInside) {
 
 TEST(Filter, AnEmptySideIsLeftAlone) {
   uint32_t pixel = kRed, target = kBlue;
-  StretchRows({&pixel, 1, 1, 1}, {&target, 0, 1, 1});
-  StretchRows({&pixel, 0, 1, 1}, {&target, 1, 1, 1});
+  ResizeRows({&pixel, 1, 1, 1}, {&target, 0, 1, 1});
+  ResizeRows({&pixel, 0, 1, 1}, {&target, 1, 1, 1});
   EXPECT_EQ(target, kBlue);
 }
 
-// ---- through GDI+ bitmaps ----
-
-using Row = std::vector<uint32_t>;  // 0xRRGGBB, opaque
-
-std::unique_ptr<Gdiplus::Bitmap> OneRow(const Row& row) {
-  auto b = std::make_unique<Gdiplus::Bitmap>(static_cast<INT>(row.size()), 1, PixelFormat32bppPARGB);
-  for (size_t x = 0; x < row.size(); ++x) b->SetPixel(static_cast<INT>(x), 0, Gdiplus::Color(0xFF000000 | row[x]));
-  return b;
-}
-
-struct StretchCase {
-  const char* name;
-  Row in;
-  Row out;
-};
-
-const StretchCase kCases[] = {
-    {"ShrinkByHalf", {0xFF0000, 0xFF0000, 0x0000FF, 0x0000FF}, {0xFF0000, 0x0000FF}},
-    {"ShrinkByAThird", {0xFF0000, 0x00FF00, 0x0000FF}, {0xAA5500, 0x0055AA}},
-    {"EnlargeTwice", {0x000000, 0xFFFFFF}, {0x000000, 0x404040, 0xBFBFBF, 0xFFFFFF}},
-    {"SameSize", {0x102030, 0x405060}, {0x102030, 0x405060}},
-};
-
-class Stretch : public ::testing::TestWithParam<StretchCase> {
- protected:
-  void SetUp() override { ASSERT_TRUE(StartGdiplus()); }
-};
-
-TEST_P(Stretch, GivesTheFilteredRow) {
-  const StretchCase& c = GetParam();
-  auto in = OneRow(c.in);
-  auto out = StretchPicture(*in, static_cast<int>(c.out.size()), 1);
-  ASSERT_NE(out, nullptr);
-  ASSERT_EQ(out->GetWidth(), c.out.size());
-  for (size_t x = 0; x < c.out.size(); ++x) {
-    Gdiplus::Color got;
-    out->GetPixel(static_cast<INT>(x), 0, &got);
-    EXPECT_EQ(got.GetA(), 255) << "at " << x;
-    EXPECT_TRUE(Near(got.GetValue(), 0xFF000000 | c.out[x])) << "at " << x;
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(Kit, Stretch, ::testing::ValuesIn(kCases),
-                         [](const auto& test) { return std::string(test.param.name); });
-
 // A thin strip of a large picture, both ways: every pixel is the picture's
 // colour, opaque, with nothing faded at the borders.
-TEST(Stretch, ThinStripsOfALargePictureKeepItsColourToTheEdges) {
+TEST(ResizedPicture, ThinStripsOfALargePictureKeepItsColourToTheEdges) {
   ASSERT_TRUE(StartGdiplus());
   Gdiplus::Bitmap large(300, 200, PixelFormat32bppPARGB);
   {
@@ -160,7 +142,7 @@ TEST(Stretch, ThinStripsOfALargePictureKeepItsColourToTheEdges) {
     g.Clear(Gdiplus::Color(255, 20, 40, 60));
   }
   for (auto [w, h] : {std::pair{171, 2}, std::pair{2, 75}}) {
-    auto strip = StretchPicture(large, w, h);
+    auto strip = ResizePicture(large, w, h);
     ASSERT_NE(strip, nullptr);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
@@ -171,11 +153,11 @@ TEST(Stretch, ThinStripsOfALargePictureKeepItsColourToTheEdges) {
   }
 }
 
-TEST(Stretch, AnEmptySizeGivesNothing) {
+TEST(ResizedPicture, AnEmptySizeGivesNothing) {
   ASSERT_TRUE(StartGdiplus());
-  auto in = OneRow({0x102030});
-  EXPECT_EQ(StretchPicture(*in, 0, 1), nullptr);
-  EXPECT_EQ(StretchPicture(*in, 1, -1), nullptr);
+  Gdiplus::Bitmap in(1, 1, PixelFormat32bppPARGB);
+  EXPECT_EQ(ResizePicture(in, 0, 1), nullptr);
+  EXPECT_EQ(ResizePicture(in, 1, -1), nullptr);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "kit/stretch_filter.h"
+#include "kit/resize_filter.h"
 
 #include <algorithm>
 #include <cmath>
@@ -53,7 +53,7 @@ AxisFilter MakeAxisFilter(int in, int out) {
   return f;
 }
 
-void StretchRows(const PixelRows& from, const PixelRows& to) {
+void ResizeRows(const PixelRows& from, const PixelRows& to) {
   if (from.width <= 0 || from.height <= 0 || to.width <= 0 || to.height <= 0) return;
   AxisFilter across = MakeAxisFilter(from.width, to.width), down = MakeAxisFilter(from.height, to.height);
   // Across into rows of the output's width. A row equal to the one above it

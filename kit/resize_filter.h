@@ -1,5 +1,5 @@
 #pragma once
-// The kit's own stretching filter, over plain rows of 32-bit pixels. Each
+// The kit's own resizing filter, over plain rows of 32-bit pixels. Each
 // channel is filtered alike, so premultiplied pixels stay premultiplied.
 #include <vector>
 
@@ -21,8 +21,8 @@ struct AxisFilter {
 };
 AxisFilter MakeAxisFilter(int in, int out);
 
-// Fills `to` with `from` stretched to its size, each axis on its own: across
+// Fills `to` with `from` resized to its size, each axis on its own: across
 // first, then down. Nothing is done when either is empty.
-void StretchRows(const PixelRows& from, const PixelRows& to);
+void ResizeRows(const PixelRows& from, const PixelRows& to);
 
 }  // namespace kit
