@@ -13,9 +13,11 @@ namespace driver {
 
 namespace {
 
-// GDI+ for the whole test program: started on first use, shut down at exit.
+// One start of GDI+, shut down when it goes.
 class GdiplusSession {
  public:
+  GdiplusSession(const GdiplusSession&) = delete;
+  GdiplusSession& operator=(const GdiplusSession&) = delete;
   GdiplusSession() {
     Gdiplus::GdiplusStartupInput input;
     ok_ = Gdiplus::GdiplusStartup(&token_, &input, nullptr) == Gdiplus::Ok;
@@ -29,11 +31,6 @@ class GdiplusSession {
   ULONG_PTR token_ = 0;
   bool ok_ = false;
 };
-
-bool StartGdiplus() {
-  static GdiplusSession session;
-  return session.Ok();
-}
 
 // The PNG encoder's class id, looked up among GDI+'s encoders.
 bool PngEncoder(CLSID* clsid) {
@@ -52,6 +49,11 @@ bool PngEncoder(CLSID* clsid) {
 }
 
 }  // namespace
+
+bool StartGdiplus() {
+  static GdiplusSession session;
+  return session.Ok();
+}
 
 bool ColorNear(Color a, Color b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&

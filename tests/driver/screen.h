@@ -8,6 +8,9 @@
 
 namespace driver {
 
+// GDI+ for the whole test program: started on first use, shut down at exit.
+bool StartGdiplus();
+
 struct Color {
   uint8_t r, g, b;
   bool operator==(const Color& o) const { return r == o.r && g == o.g && b == o.b; }

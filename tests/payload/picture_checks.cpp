@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "runtime/handle.h"
+#include "tests/driver/screen.h"
 
 JpegFacts ReadJpegHeaders(const uint8_t* b, uint32_t n) {
   JpegFacts facts;
@@ -47,15 +48,8 @@ JpegFacts ReadJpegHeaders(const uint8_t* b, uint32_t n) {
 }
 
 DecodedSize DecodeWithGdiplus(const uint8_t* bytes, uint32_t length) {
-  struct Session {
-    ULONG_PTR token = 0;
-    Session() {
-      Gdiplus::GdiplusStartupInput input;
-      Gdiplus::GdiplusStartup(&token, &input, nullptr);
-    }
-    ~Session() { Gdiplus::GdiplusShutdown(token); }
-  } session;
   DecodedSize size;
+  if (!driver::StartGdiplus()) return size;
   ComPtr<IStream> stream;
   *stream.put() = ::SHCreateMemStream(bytes, length);
   if (!stream) return size;
