@@ -43,16 +43,24 @@ runtime_order=(
   "ole -> check"
   "startup -> check, end, fatal, loaded_windows, memory, ole, trace"
 )
+# A file may use only files listed above it, so the order has no circle.
 declare -A runtime_uses=()
+status=0
 for entry in "${runtime_order[@]}"; do
   used=""
   [[ "$entry" == *" -> "* ]] && used="${entry#* -> }"
-  runtime_uses[${entry%% -> *}]="${used//,/}"
+  file="${entry%% -> *}"
+  for below in ${used//,/}; do
+    if [ -z "${runtime_uses[$below]+listed}" ]; then
+      echo "scripts/check_layers.sh: runtime/$file uses runtime/$below, which is not listed above it" >&2
+      status=1
+    fi
+  done
+  runtime_uses[$file]="${used//,/}"
 done
 
 allowed() { [ "$1" = "$2" ] || [[ " ${uses[$1]} " == *" $2 "* ]]; }
 
-status=0
 any_layer=$(IFS='|'; echo "${layers[*]}")
 
 # Includes: "<layer>/..." in a layer's sources.
