@@ -20,4 +20,4 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   vx_as_root dpkg --add-architecture i386
 fi
 vx_as_root apt-get update -qq
-DEBIAN_FRONTEND=noninteractive vx_as_root apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+vx_as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -34,7 +34,7 @@ class DesktopShortcut : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(SUCCEEDED(::CoInitialize(nullptr)));
-    ::GetCurrentDirectoryW(MAX_PATH, previous_);
+    ::GetCurrentDirectoryW(MAX_PATH, previousFolder_);
     here_ = driver::MakeFreshFolder(L"vx finishing");
     ASSERT_TRUE(::SetCurrentDirectoryW(here_.c_str()));
     desktop_ = DesktopFolder();
@@ -42,12 +42,12 @@ class DesktopShortcut : public ::testing::Test {
     ::DeleteFileW((desktop_ + L"\\Vantorix.lnk").c_str());
   }
   void TearDown() override {
-    ::SetCurrentDirectoryW(previous_);
+    ::SetCurrentDirectoryW(previousFolder_);
     ::DeleteFileW((desktop_ + L"\\Vantorix.lnk").c_str());
     ::CoUninitialize();
   }
 
-  wchar_t previous_[MAX_PATH] = {};
+  wchar_t previousFolder_[MAX_PATH] = {};
   std::wstring here_, desktop_;
 };
 
@@ -87,16 +87,16 @@ class DesktopShortcutUnderALookAlike : public DesktopShortcut {
     named_ = parent + L"\\Desk\xE2";
     lookAlike_ = parent + L"\\Deska";
     ASSERT_TRUE(::CreateDirectoryW(named_.c_str(), nullptr) && ::CreateDirectoryW(lookAlike_.c_str(), nullptr));
-    DWORD size = sizeof previous_;
+    DWORD size = sizeof previousValue_;
     ASSERT_EQ(::RegGetValueW(HKEY_CURRENT_USER, kShellFolders, L"Desktop", RRF_RT_ANY | RRF_NOEXPAND, &previousType_,
-                             previous_, &size),
+                             previousValue_, &size),
               ERROR_SUCCESS);
     previousSize_ = size;
     ASSERT_EQ(SetDesktopValue(REG_SZ, named_.c_str(), static_cast<DWORD>((named_.size() + 1) * sizeof(wchar_t))),
               ERROR_SUCCESS);
   }
   void TearDown() override {
-    if (previousSize_) SetDesktopValue(previousType_, previous_, previousSize_);
+    if (previousSize_) SetDesktopValue(previousType_, previousValue_, previousSize_);
     DesktopShortcut::TearDown();
   }
 
@@ -105,7 +105,8 @@ class DesktopShortcutUnderALookAlike : public DesktopShortcut {
   }
 
   std::wstring named_, lookAlike_;
-  wchar_t previous_[MAX_PATH] = {};
+  // The Desktop value as it was, put back after the test.
+  wchar_t previousValue_[MAX_PATH] = {};
   DWORD previousType_ = 0, previousSize_ = 0;
 };
 
